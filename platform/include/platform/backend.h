@@ -1,0 +1,71 @@
+#pragma once
+// The one service interface between the game and the machine. SdlBackend is
+// the real one; HeadlessBackend renders into memory on a virtual clock.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/surface.h"
+
+namespace plat {
+
+// 8-bit coverage of one rendered line of text.
+struct AlphaMask {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> a;
+};
+
+class TextRenderer {
+ public:
+  virtual ~TextRenderer() = default;
+  virtual AlphaMask render(const std::string& utf8, int pixelSize) = 0;
+  virtual int textWidth(const std::string& utf8, int pixelSize) = 0;
+  virtual int lineHeight(int pixelSize) = 0;
+};
+
+enum class MsgIcon { Info, Warning, Error };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Monotonic milliseconds.
+  virtual std::uint64_t nowMs() = 0;
+  // Blocks until input arrives or the clock reaches the deadline (without a
+  // deadline it waits for input only). Nothing means the deadline passed.
+  virtual std::optional<InputEvent> waitEvent(std::optional<std::uint64_t> deadlineMs) = 0;
+  virtual std::optional<InputEvent> pollEvent() = 0;
+
+  // Windows are created hidden; sizes are logical pixels.
+  virtual int openWindow(const std::string& caption, int w, int h) = 0;
+  virtual void closeWindow(int id) = 0;
+  virtual void setWindowCaption(int id, const std::string& caption) = 0;
+  virtual void showWindow(int id, bool visible) = 0;
+  virtual void moveWindow(int id, int x, int y) = 0;
+  virtual void present(int id, const Surface& frame) = 0;
+  // The usable desktop in logical pixels (for centring windows).
+  virtual Rect screenBounds() = 0;
+  // Turns IME text input on for a window (with the caret area) or off.
+  virtual void setTextInput(int id, bool on, Rect area) = 0;
+
+  virtual TextRenderer& text() = 0;
+  // Any picture format recognised by its content; nothing when unreadable.
+  virtual std::optional<Surface> loadPicture(const std::string& path) = 0;
+  // Asynchronous; a new sound replaces the one playing; a missing file is silent.
+  virtual void playSound(const std::string& path) = 0;
+  // Opens a document with the desktop's default handler.
+  virtual bool shellOpen(const std::string& path) = 0;
+  // Starts another program and does not wait for it.
+  virtual bool startProgram(const std::string& path) = 0;
+  virtual void messageBox(const std::string& title, const std::string& text, MsgIcon icon) = 0;
+  // Per-user settings keyed by application, section and key.
+  virtual void writeSetting(const std::string& app, const std::string& section,
+                            const std::string& key, const std::string& value) = 0;
+  virtual std::optional<std::string> readSetting(const std::string& app,
+                                                 const std::string& section,
+                                                 const std::string& key) = 0;
+};
+
+}  // namespace plat
