@@ -64,13 +64,18 @@ void benchStretch(benchmark::State& state, Size size) {
   }
 }
 
-// Shows the usual table and keeps the wall time per iteration of each run.
+// Shows the usual table and keeps the CPU time per iteration of each run:
+// other work on the machine then stretches neither side of a ratio.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  // No colour codes: the figure lines follow the table and are read by
+  // scripts, which must not find escape sequences in front of them.
+  CollectingReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        nsPerCall[r.benchmark_name()] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
+        nsPerCall[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / static_cast<double>(r.iterations);
       }
     }
     ConsoleReporter::ReportRuns(runs);

@@ -50,9 +50,11 @@ int report(plat::Backend& backend, const Edition& edition, const std::string& te
 
 }  // namespace
 
-int runGame(plat::Backend& backend, const Edition& edition, const std::string& folder) {
+int runGame(plat::Backend& backend, const Edition& edition, const std::string& folder,
+            const std::function<void(Game&)>& started) {
   try {
     Game game(backend, edition, folder);
+    if (started) started(game);
     game.title().open();
     for (;;) {
       game.ui.waitForEvents();

@@ -2,6 +2,7 @@
 // The engine object: the one game state, the tables, the random service, the
 // widget layer and the game's windows. Windows are created on first use and
 // then live for the whole run; "closing" one hides it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,7 +62,9 @@ class Game {
 
 // Runs the program: shows the title and handles events until the program
 // ends. A data error ends it with a message box naming the file, the same
-// text on standard error and exit code 1.
-int runGame(plat::Backend& backend, const Edition& edition, const std::string& folder);
+// text on standard error and exit code 1. `started` (for tests and replays)
+// sees the game once it exists, before the title opens.
+int runGame(plat::Backend& backend, const Edition& edition, const std::string& folder,
+            const std::function<void(Game&)>& started = {});
 
 }  // namespace morak

@@ -153,6 +153,7 @@ void IniFile::set(const std::string& section, const std::string& key, const std:
   }
   Entry e{section, key, value};
   if (lastOfSection < entries_.size()) {
+    e.section = entries_[lastOfSection].section;  // one header, spelt as it was
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(lastOfSection) + 1, e);
   } else if (section.empty()) {
     // Keys outside any section must come before the first header.

@@ -90,6 +90,12 @@ void blitRows(Surface& dst, const Span1& xs, const Span1& ys, const Surface& src
 }
 
 template <class Op>
+void gatherSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, const int* __restrict map,
+                int n) {
+  for (int i = 0; i < n; ++i) d[i] = Op::apply(s[map[i]], d[i]);
+}
+
+template <class Op>
 void stretchRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, const Surface& src) {
   const int n = static_cast<int>(cols.source.size());
   const int* map = cols.source.data();
@@ -97,7 +103,7 @@ void stretchRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, const S
   int prevSrcRow = -1;
   for (std::size_t r = 0; r < rows.source.size(); ++r) {
     const int dy = rows.first + static_cast<int>(r);
-    std::uint32_t* __restrict d = dst.row(dy) + dx;
+    std::uint32_t* d = dst.row(dy) + dx;
     const int sy = rows.source[r];
     // Enlarging repeats source rows; a copy then only needs the row above.
     if constexpr (std::is_same_v<Op, CopyOp>) {
@@ -106,8 +112,7 @@ void stretchRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, const S
         continue;
       }
     }
-    const std::uint32_t* __restrict s = src.row(sy);
-    for (int i = 0; i < n; ++i) d[i] = Op::apply(s[map[i]], d[i]);
+    gatherSpan<Op>(d, src.row(sy), map, n);
     prevSrcRow = sy;
   }
 }

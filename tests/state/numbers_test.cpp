@@ -8,6 +8,11 @@
 namespace morak {
 namespace {
 
+// A fraction has to be rounded on purpose before it becomes a game integer.
+static_assert(!std::is_constructible_v<Int16, double>);
+static_assert(!std::is_convertible_v<float, Int32>);
+static_assert(std::is_convertible_v<int, Int16>);
+
 TEST(CheckedTest, SixteenBitArithmeticStopsAtTheRange) {
   Int16 hp = 32760;
   hp = hp + 7;

@@ -1,0 +1,5 @@
+#pragma once
+#include "shell/edition.h"
+
+// Starts one edition on the real desktop; returns the exit code.
+int runProgram(const morak::Edition& edition);

@@ -1,0 +1,45 @@
+#include "data/data_check.h"
+
+#include "data/help_check.h"
+#include "data/picture_check.h"
+#include "data/sound_check.h"
+#include "data/table_check.h"
+
+namespace morak {
+namespace {
+
+// A portrait frame: the image of 240 x 300 above its mask.
+constexpr MaskedSheet kPortrait{240, 300, 1};
+
+// Sounds every screen plays, whatever the story does.
+constexpr const char* kBaseSounds[] = {"click.wav"};
+
+}  // namespace
+
+CheckReport checkDataFolder(const DataFolder& folder) {
+  CheckReport report;
+  Problems& problems = report.problems;
+
+  checkTables(folder, problems);
+  report.filesChecked += 3;
+
+  // The hero's portrait is drawn by the name entry of a new game.
+  checkMaskedPicture(folder, folder.name("dat1", "h1.dat"), kPortrait, problems);
+  ++report.filesChecked;
+
+  for (const char* sound : kBaseSounds) {
+    checkSound(folder, folder.name("snd", sound), problems);
+    ++report.filesChecked;
+  }
+
+  checkHelpPage(folder, folder.name("html", "index.html"), problems);
+  ++report.filesChecked;
+  return report;
+}
+
+std::string cleanSummary(const DataFolder& folder, const CheckReport& report) {
+  return std::string("datacheck: ") + (folder.edition().side() ? "side-story" : "main") + " edition, " +
+         std::to_string(report.filesChecked) + " files checked, no problems";
+}
+
+}  // namespace morak

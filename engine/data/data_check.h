@@ -1,0 +1,24 @@
+#pragma once
+// The data checker: validates a whole game data folder and lists every
+// problem with its file and line. One check module per kind of file (tables,
+// pictures, sounds, the help page); each reports and goes on, so one run
+// shows everything that needs fixing.
+#include <string>
+
+#include "data/data_folder.h"
+#include "data/problems.h"
+
+namespace morak {
+
+struct CheckReport {
+  Problems problems;
+  int filesChecked = 0;
+};
+
+CheckReport checkDataFolder(const DataFolder& folder);
+
+// The one-line summary of a clean run, e.g.
+// "datacheck: main edition, 6 files checked, no problems".
+std::string cleanSummary(const DataFolder& folder, const CheckReport& report);
+
+}  // namespace morak

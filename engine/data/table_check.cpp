@@ -1,0 +1,219 @@
+#include "data/table_check.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/text_file.h"
+
+namespace morak {
+namespace {
+
+constexpr int kBlades = 5;
+constexpr int kMaxEffect = 17;
+constexpr int kBattleWidth = 610;
+constexpr int kBattleHeight = 412;
+// Spoil numbers are counted in an array whose entries 1..50 the victory reads.
+constexpr int kMaxSpoil = 50;
+// Spoils of the main game that become weapons instead of items.
+constexpr int kSpoilShotgun = 20;
+constexpr int kSpoilKnife = 21;
+
+// The shop names the gun type by the gun's index, the battle fires it by its
+// kind: they must agree or the shop describes a different gun from the one
+// the hero shoots.
+constexpr int kShopGunKinds[] = {1, 1, 2, 2, 3, 3, 3, 4};
+
+struct NamedEnemy {
+  std::string_view name;
+  int framesUsed;   // highest sheet frame its behaviour draws, plus one
+  bool picksOwnB;   // chooses attack B on its own even when powerB is 0
+};
+
+// Enemies whose behaviour is chosen by name draw more frames than the
+// standard attack (frames 0..2) and some pick attack B by themselves.
+constexpr NamedEnemy kMainNamed[] = {
+    {"ガーディアン", 4, false}, {"悪霊", 4, true},  {"スナッチャー", 8, true}, {"スネーク", 4, true},
+    {"バール", 4, false},       {"ルーファス", 4, false}, {"警備兵", 3, false},
+};
+constexpr NamedEnemy kSideNamed[] = {
+    {"ディック", 5, false},       {"ジミー", 4, false},         {"ビースト", 6, true},
+    {"メシアXX・本体", 5, true}, {"メシアXX・右腕", 3, false}, {"メシアXX・左腕", 3, false},
+};
+constexpr int kStandardFrames = 3;
+
+const NamedEnemy* findNamed(const Edition& edition, const std::string& name) {
+  auto search = [&](const auto& list) -> const NamedEnemy* {
+    for (const auto& n : list) {
+      if (n.name == name) return &n;
+    }
+    return nullptr;
+  };
+  return edition.side() ? search(kSideNamed) : search(kMainNamed);
+}
+
+// Reports one table's parse failure against the name the modder knows.
+void reportDataError(const plat::DataError& e, const std::string& shownName, Problems& problems) {
+  std::string what = e.field().empty() ? e.detail() : "field " + e.field() + ": " + e.detail();
+  problems.add(shownName, e.line(), what);
+}
+
+// The line each record starts on, found by reading its fields as text.
+std::vector<int> recordLines(const std::string& path, int fieldsPerRecord, int rows) {
+  std::vector<int> lines(static_cast<std::size_t>(rows) + 1, 0);
+  auto in = plat::CsvReader::open(path);
+  for (int r = 1; r <= rows; ++r) {
+    in.readString("record");
+    lines[static_cast<std::size_t>(r)] = in.line();
+    for (int f = 1; f < fieldsPerRecord; ++f) in.readString("record");
+  }
+  return lines;
+}
+
+// Collects the problems of one table's records, each at its record's line.
+class RecordReport {
+ public:
+  RecordReport(std::string shownName, std::vector<int> lines, Problems& problems)
+      : name_(std::move(shownName)), lines_(std::move(lines)), problems_(problems) {}
+  void add(int row, const std::string& what) {
+    problems_.add(name_, lines_[static_cast<std::size_t>(row)], "record " + std::to_string(row) + ": " + what);
+  }
+
+ private:
+  std::string name_;
+  std::vector<int> lines_;
+  Problems& problems_;
+};
+
+std::string show(std::int64_t v) { return std::to_string(v); }
+
+void checkWeapons(const Edition& edition, const Tables& t, int rows, RecordReport& report) {
+  for (int i = 1; i <= rows; ++i) {
+    const WeaponRecord& w = t.WeaponTable[i];
+    if (w.name.empty()) report.add(i, "the weapon has no name");
+    if (w.reach < 0) report.add(i, "reach " + show(w.reach) + " can never reach an enemy");
+    if (w.price < 0) report.add(i, "price " + show(w.price) + " is negative");
+    if (w.accuracy < 1 || w.accuracy > 100) {
+      report.add(i, "accuracy " + show(w.accuracy) + " is not a percentage 1..100");
+    }
+    if (w.delay < 0) report.add(i, "delay " + show(w.delay) + " is negative");
+    if (i <= kBlades) continue;
+    const int gunIndex = i - kBlades;
+    if (w.kind < 1 || w.kind > 4) {
+      report.add(i, "gun kind " + show(w.kind) + " is not 1..4 (the battle cannot fire it)");
+    } else if (!edition.side() && gunIndex <= 8 && w.kind != kShopGunKinds[gunIndex - 1]) {
+      report.add(i, "gun kind " + show(w.kind) + " differs from the shop's type for gun " +
+                        show(gunIndex) + " (kind " + show(kShopGunKinds[gunIndex - 1]) + ")");
+    }
+    if (w.magazine < 1) report.add(i, "magazine " + show(w.magazine) + " holds no rounds");
+  }
+}
+
+void checkItems(const Tables& t, int rows, RecordReport& report) {
+  for (int i = 1; i <= rows; ++i) {
+    const ItemRecord& it = t.ItemTable[i];
+    if (it.name.empty()) report.add(i, "the item has no name");
+    if (it.amount < 0) report.add(i, "amount " + show(it.amount) + " is negative");
+  }
+}
+
+void checkAttack(int row, const char* which, std::int16_t speed, std::int16_t effect, RecordReport& report) {
+  if (speed < 1) {
+    report.add(row, std::string("speed") + which + " " + show(speed) +
+                        " must be at least 1 (the turn timer divides by it)");
+  }
+  if (effect < 1 || effect > kMaxEffect) {
+    report.add(row, std::string("effect") + which + " " + show(effect) + " is not an effect 1..17");
+  }
+}
+
+bool validSpoil(const Edition& edition, int itemRows, int drop) {
+  if (drop == 0 || (drop >= 1 && drop <= itemRows)) return true;
+  return !edition.side() && (drop == kSpoilShotgun || drop == kSpoilKnife);
+}
+
+void checkEnemies(const Edition& edition, const Tables& t, int rows, int itemRows, RecordReport& report) {
+  for (int i = 1; i <= rows; ++i) {
+    const EnemyRecord& e = t.EnemyTable[i];
+    if (e.name.empty()) report.add(i, "the enemy has no name (an empty name marks a free battle slot)");
+    if (e.kind < 0 || e.kind > 3) report.add(i, "kind " + show(e.kind) + " is not an enemy class 0..3");
+    if (e.hp < 1) report.add(i, "hp " + show(e.hp) + " leaves the enemy dead from the start");
+    if (e.cellWidth < 1 || e.cellWidth > kBattleWidth || e.cellHeight < 1 || e.cellHeight > kBattleHeight) {
+      report.add(i, "frame size " + show(e.cellWidth) + "x" + show(e.cellHeight) +
+                        " does not fit the 610x412 battle field");
+    }
+    const NamedEnemy* named = findNamed(edition, e.name);
+    const int framesUsed = named ? named->framesUsed : kStandardFrames;
+    if (e.frames < framesUsed) {
+      report.add(i, "frames " + show(e.frames) + " but its attacks draw " + show(framesUsed) + " frames");
+    }
+    checkAttack(i, "A", e.speedA, e.effectA, report);
+    if (e.powerB != 0 || (named && named->picksOwnB)) checkAttack(i, "B", e.speedB, e.effectB, report);
+    if (e.exp < 0) report.add(i, "exp " + show(e.exp) + " is negative");
+    if (!validSpoil(edition, itemRows, e.dropItem) || e.dropItem > kMaxSpoil) {
+      report.add(i, "dropItem " + show(e.dropItem) + " is neither 0 nor an item of the table" +
+                        (edition.side() ? std::string() : std::string(" nor spoil 20 or 21")));
+    }
+  }
+}
+
+enum class Which { Weapons, Items, Enemies };
+
+struct TableSpec {
+  Which which;
+  const char* file;
+  int fields;  // per record, the closing comment included
+  int rows;
+};
+
+// Reads one table alone with the game's reader, so that a broken table does
+// not hide the problems of the others.
+Tables readOne(const TableSpec& spec, const std::string& path) {
+  TableFiles files;
+  files.weapons = files.items = files.enemies = path;
+  files.weaponRows = spec.which == Which::Weapons ? spec.rows : 0;
+  files.itemRows = spec.which == Which::Items ? spec.rows : 0;
+  files.enemyRows = spec.which == Which::Enemies ? spec.rows : 0;
+  return readTables(files);
+}
+
+}  // namespace
+
+std::optional<Tables> checkTables(const DataFolder& folder, Problems& problems) {
+  const Edition& edition = folder.edition();
+  const TableSpec specs[] = {
+      {Which::Weapons, "wdata.dat", 9, edition.weaponRows},
+      {Which::Items, "idata.dat", 4, edition.itemRows},
+      {Which::Enemies, "edata.dat", 18, edition.enemyRows},
+  };
+  Tables tables;
+  bool allRead = true;
+  for (const TableSpec& spec : specs) {
+    const std::string shown = folder.name("dat2", spec.file);
+    const std::string path = folder.path(shown);
+    try {
+      Tables one = readOne(spec, path);
+      RecordReport report(shown, recordLines(path, spec.fields, spec.rows), problems);
+      switch (spec.which) {
+        case Which::Weapons:
+          tables.WeaponTable = one.WeaponTable;
+          checkWeapons(edition, one, spec.rows, report);
+          break;
+        case Which::Items:
+          tables.ItemTable = one.ItemTable;
+          checkItems(one, spec.rows, report);
+          break;
+        case Which::Enemies:
+          tables.EnemyTable = one.EnemyTable;
+          checkEnemies(edition, one, spec.rows, edition.itemRows, report);
+          break;
+      }
+    } catch (const plat::DataError& e) {
+      reportDataError(e, shown, problems);
+      allRead = false;
+    }
+  }
+  if (!allRead) return std::nullopt;
+  return tables;
+}
+
+}  // namespace morak

@@ -1,0 +1,116 @@
+#pragma once
+// A whole game on the headless backend, in a private copy of the built game
+// tree, so a test can add or break files freely.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/headless_backend.h"
+#include "platform/ui.h"
+#include "shell/game.h"
+#include "shell/title_window.h"
+
+namespace morak::test {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "morak-test-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Copies the built game tree (both editions) into `dest`.
+inline void copyGameTree(const std::string& dest) {
+  namespace fs = std::filesystem;
+  const fs::path src(MORAK_GAME_DIR);
+  for (const char* sub : {"dat1", "dat2", "snd", "html", "tovarine"}) {
+    if (fs::exists(src / sub)) {
+      fs::copy(src / sub, fs::path(dest) / sub, fs::copy_options::recursive);
+    }
+  }
+}
+
+class GameHarness {
+ public:
+  explicit GameHarness(const Edition& edition = mainEdition(), bool open = true) {
+    copyGameTree(dir.path());
+    folder = edition.side() ? dir.path() + "/tovarine" : dir.path();
+    game = std::make_unique<Game>(backend, edition, folder);
+    if (open) game->title().open();
+  }
+
+  plat::Window& window(const std::string& name) { return *game->ui.findWindow(name); }
+  plat::Control& control(const std::string& win, const std::string& name, int index = 0) {
+    plat::Control* c = window(win).find(name, index);
+    if (!c) throw std::runtime_error("no control " + name);
+    return *c;
+  }
+  plat::Label& label(const std::string& win, const std::string& name, int index = 0) {
+    return dynamic_cast<plat::Label&>(control(win, name, index));
+  }
+
+  void hover(const std::string& win, const std::string& name, int index = 0) {
+    pointer(win, name, index, 0);
+  }
+  void click(const std::string& win, const std::string& name, int index = 0, int button = 1) {
+    pointer(win, name, index, button);
+  }
+  void key(const std::string& win, int code) {
+    plat::InputEvent ev;
+    ev.type = plat::EventType::KeyDown;
+    ev.window = window(win).id();
+    ev.key = code;
+    backend.push(ev);
+    game->ui.pump();
+  }
+  void type(const std::string& win, const std::string& text) {
+    plat::InputEvent ev;
+    ev.type = plat::EventType::TextInput;
+    ev.window = window(win).id();
+    ev.text = text;
+    backend.push(ev);
+    game->ui.pump();
+  }
+  void close(const std::string& win) {
+    plat::InputEvent ev;
+    ev.type = plat::EventType::CloseWindow;
+    ev.window = window(win).id();
+    backend.push(ev);
+    game->ui.pump();
+  }
+
+  TempDir dir;
+  std::string folder;
+  plat::HeadlessBackend backend;
+  std::unique_ptr<Game> game;
+
+ private:
+  void pointer(const std::string& win, const std::string& name, int index, int button) {
+    plat::Control& c = control(win, name, index);
+    const plat::Rect r = c.windowRect();
+    plat::InputEvent ev;
+    ev.window = window(win).id();
+    ev.x = r.x + r.w / 2;
+    ev.y = r.y + r.h / 2;
+    ev.type = plat::EventType::MouseMove;
+    backend.push(ev);
+    if (button) {
+      ev.button = button;
+      ev.type = plat::EventType::MouseDown;
+      backend.push(ev);
+      ev.type = plat::EventType::MouseUp;
+      backend.push(ev);
+    }
+    game->ui.pump();
+  }
+};
+
+}  // namespace morak::test

@@ -1,0 +1,53 @@
+// datacheck [--edition main|side] [FOLDER]
+// Checks a game data folder (by default the folder this program sits in) and
+// prints every problem as "<file>:<line>: <what>"; line 0 stands for the file
+// as a whole. Exit status 0 when the folder is clean, 1 when problems were
+// found, 2 on wrong usage.
+#include <cstdio>
+#include <string>
+
+#include "data/data_check.h"
+#include "platform/paths.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: datacheck [--edition main|side] [FOLDER]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string folder;
+  std::string edition;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--edition" && i + 1 < argc) {
+      edition = argv[++i];
+      if (edition != "main" && edition != "side") return usage();
+    } else if (!arg.empty() && arg[0] == '-') {
+      return usage();
+    } else if (folder.empty()) {
+      folder = arg;
+    } else {
+      return usage();
+    }
+  }
+  if (folder.empty()) folder = plat::executableDir();
+
+  const morak::Edition& chosen = edition == "main"   ? morak::mainEdition()
+                                 : edition == "side" ? morak::sideEdition()
+                                                     : morak::detectEdition(folder);
+  const morak::DataFolder data(folder, chosen);
+  const morak::CheckReport report = morak::checkDataFolder(data);
+  for (const morak::Problem& p : report.problems.list()) {
+    std::printf("%s\n", morak::formatProblem(p).c_str());
+  }
+  if (!report.problems.empty()) {
+    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", report.problems.size(), folder.c_str());
+    return 1;
+  }
+  std::printf("%s\n", morak::cleanSummary(data, report).c_str());
+  return 0;
+}
