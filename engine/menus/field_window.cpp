@@ -218,7 +218,16 @@ bool FieldWindow::onKey(int key) {
     game_.openHelp();
     return true;
   }
-  return false;
+  // The arrows walk only while the movement frame is up: that frame is the
+  // lock that keeps steps out of scripts, menus and battles.
+  int step = -1;
+  if (key == plat::key::Up) step = 0;
+  if (key == plat::key::Right) step = 1;
+  if (key == plat::key::Down) step = 2;
+  if (key == plat::key::Left) step = 3;
+  if (step < 0) return false;
+  if (frmMenu_[7]->shownOnScreen()) clickMenu(7, step);
+  return true;
 }
 
 plat::Surface FieldWindow::loadPicture(const std::string& sub, const std::string& name) {

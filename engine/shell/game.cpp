@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "field/automap.h"
 #include "menus/field_window.h"
+#include "menus/menus.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shell/game_over_window.h"
@@ -29,8 +31,22 @@ TitleWindow& Game::title() {
 }
 
 FieldWindow& Game::field() {
-  if (!field_) field_ = std::make_unique<FieldWindow>(*this);
+  if (!field_) {
+    field_ = std::make_unique<FieldWindow>(*this);
+    installMenus(*this);
+  }
   return *field_;
+}
+
+AutomapWindow& Game::automap() {
+  if (!automap_) automap_ = std::make_unique<AutomapWindow>(*this);
+  return *automap_;
+}
+
+bool Game::automapOpen() const { return automap_ && automap_->window().visible(); }
+
+void Game::closeAutomap() {
+  if (automap_) automap_->close();
 }
 
 GameOverWindow& Game::gameOver() {

@@ -18,6 +18,7 @@ namespace morak {
 class TitleWindow;
 class FieldWindow;
 class GameOverWindow;
+class AutomapWindow;
 
 // Colours shared by every command label.
 constexpr std::uint32_t kHoverColour = plat::fromBgr(8065023);
@@ -50,6 +51,13 @@ class Game {
   FieldWindow& field();
   bool fieldCreated() const { return field_ != nullptr; }
   GameOverWindow& gameOver();
+  // The automap window, made when first needed.
+  AutomapWindow& automap();
+  bool automapOpen() const;
+  void closeAutomap();
+
+  // The formation code of the latest battle opened.
+  std::string lastFormation;
 
   // Ends the program from anywhere (unwinds every nested wait).
   [[noreturn]] void quit(int code = 0);
@@ -58,6 +66,7 @@ class Game {
   std::unique_ptr<TitleWindow> title_;
   std::unique_ptr<FieldWindow> field_;
   std::unique_ptr<GameOverWindow> gameOver_;
+  std::unique_ptr<AutomapWindow> automap_;
 };
 
 // Runs the program: shows the title and handles events until the program

@@ -128,7 +128,11 @@ void dispatch(Rop rop, F&& f) {
 
 // A transfer from a surface onto itself reads a snapshot of the source, as
 // if the source had been copied out first; rows then never overlap.
-Surface snapshot(const Surface& src, const Surface& dst) { return &src == &dst ? src : Surface{}; }
+const Surface& readable(const Surface& src, const Surface& dst, Surface& snapshot) {
+  if (&src != &dst) return src;
+  snapshot = src;
+  return snapshot;
+}
 
 }  // namespace
 
@@ -172,8 +176,8 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   const Span1 xs = clipSpan(dx, sx, w, dst.width(), src.width());
   const Span1 ys = clipSpan(dy, sy, h, dst.height(), src.height());
   if (xs.len == 0 || ys.len == 0) return;
-  const Surface copy = snapshot(src, dst);
-  const Surface& from = &src == &dst ? copy : src;
+  Surface snapshot;
+  const Surface& from = readable(src, dst, snapshot);
   dispatch(rop, [&](auto op) { blitRows<decltype(op)>(dst, xs, ys, from); });
 }
 
@@ -187,8 +191,8 @@ void stretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
   if (cols.source.empty()) return;
   const AxisMap rows = mapAxis(dy, sy, dh, sh, dst.height(), src.height());
   if (rows.source.empty()) return;
-  const Surface copy = snapshot(src, dst);
-  const Surface& from = &src == &dst ? copy : src;
+  Surface snapshot;
+  const Surface& from = readable(src, dst, snapshot);
   dispatch(rop, [&](auto op) { stretchRows<decltype(op)>(dst, cols, rows, from); });
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,10 +51,12 @@ std::string decodeFile(const std::string& path, const std::string& bytes) {
   if (auto text = cp932ToUtf8(bytes, &bad)) return std::move(*text);
   std::size_t lineStart = bad;
   while (lineStart > 0 && bytes[lineStart - 1] != '\n' && bytes[lineStart - 1] != '\r') --lineStart;
+  const auto first = static_cast<unsigned char>(bytes[bad]);
   char hex[8];
-  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(bytes[bad]));
+  std::snprintf(hex, sizeof hex, "0x%02X", first);
   const std::string where = "byte " + std::to_string(bad - lineStart + 1) + " of the line";
-  if (bad + 1 >= bytes.size()) {
+  const bool isLead = (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC);
+  if (isLead && bad + 1 >= bytes.size()) {
     throw DataError(path, lineOfOffset(bytes, bad),
                     "CP932 character cut off by the end of the file (lead byte " + std::string(hex) +
                         " at " + where + ")");
@@ -321,7 +324,7 @@ bool writeCp932FileAtomic(const std::string& path, const std::string& utf8Text) 
   if (!bytes) return false;
 
   // A fresh name beside the target, so the rename stays on one file system.
-  static unsigned counter = 0;
+  static std::atomic<unsigned> counter = 0;
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -123,7 +123,12 @@ void Window::centreOnScreen() {
   setPosition(s.x + (s.w - w_) / 2, s.y + (s.h - h_) / 2);
 }
 
-void Window::setPosition(int x, int y) { ui_.backend().moveWindow(id_, x, y); }
+
+void Window::setPosition(int x, int y) {
+  x_ = x;
+  y_ = y;
+  ui_.backend().moveWindow(id_, x, y);
+}
 
 void Window::setFocus(Control* c) {
   if (focus_ == c) return;

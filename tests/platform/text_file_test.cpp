@@ -212,6 +212,7 @@ TEST_F(TextFileTest, BrokenCp932NamesItsLine) {
       {"ok\r\n\x82\xa0\r\nlead at end \x82", 3, "cut off by the end of the file"},
       {"ok\r\nbad \x82\x20trail\r\nok", 2, "invalid CP932 byte sequence"},
       {"a\rb\nc\r\n\x85\x40", 4, "invalid CP932 byte sequence"},
+      {"ok\r\n\x80", 2, "invalid CP932 byte sequence"},  // last, but no lead byte
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -231,6 +231,8 @@ class Window {
   void hide();
   void centreOnScreen();
   void setPosition(int x, int y);
+  int x() const { return x_; }
+  int y() const { return y_; }
 
   Control* focus() const { return focus_; }
   void setFocus(Control* c);
@@ -257,6 +259,7 @@ class Window {
   std::string caption_;
   int id_;
   int w_, h_;
+  int x_ = 0, y_ = 0;
   bool visible_ = false;
   bool dirty_ = true;
   std::uint32_t back_ = 0xC0C0C0;

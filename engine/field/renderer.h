@@ -1,0 +1,55 @@
+#pragma once
+// The first-person view: a 300 x 300 picture of the corridor ahead, three
+// cells deep, composed back to front from the area's tile sheets into `work`.
+#include <array>
+#include <map>
+
+#include "platform/surface.h"
+#include "state/game_state.h"
+
+namespace morak {
+
+class Game;
+
+// The picture sheets a view is composed from (see the field window).
+struct ViewSheets {
+  const plat::Surface* src1 = nullptr;  // near side walls, image over mask
+  const plat::Surface* src2 = nullptr;  // alternative top and bottom strips
+  const plat::Surface* src3 = nullptr;  // strips, faces and front wall
+  const plat::Surface* src4 = nullptr;  // the far background
+  const std::map<int, plat::Surface>* src5 = nullptr;  // object pictures
+};
+
+// Everything besides the sheets that decides what is drawn.
+struct ViewWorld {
+  const MapArray* cells = nullptr;
+  const EventArray* events = nullptr;
+  int objPicBase = 0;
+  int area = 0;
+  bool side = false;  // the side story numbers its object pictures its own way
+};
+
+class ViewRenderer {
+ public:
+  // Composes the view of cell `pos` (whose six fields are given) facing
+  // `facing` into `work`. A neighbour index outside the map arrays throws
+  // RangeError and abandons the redraw where it stands.
+  void compose(const ViewWorld& world, const ViewSheets& sheets, int pos, const MapCell& here,
+               int facing, plat::Surface& work);
+
+  // The neighbour cells of the last call: 0 left, 1 ahead, 2 right.
+  std::array<int, 3> SideCells{}, Depth1Cells{}, Depth2Cells{};
+};
+
+// Which object picture number v shows as, or nothing: the key into the
+// object picture map, or -1 when the number has no picture.
+int objectPictureIndex(int v, int objPicBase, int area, bool side);
+
+// Composes the view into the field window's `work`, copies it to `main`,
+// refreshes it and lets pending window events run.
+void DrawView(Game& game, int pos, int wallN, int wallE, int wallS, int wallW, int ceilCode,
+              int floorCode, int facing);
+// DrawView for the hero's own cell and facing.
+void RedrawView(Game& game);
+
+}  // namespace morak
