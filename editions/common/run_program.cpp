@@ -12,7 +12,7 @@
 
 int runProgram(const morak::Edition& edition) {
   try {
-    plat::SdlBackend backend;
+    plat::SdlBackend backend("Morak");
     // The start-up benchmark sets this: the program reports as soon as the
     // title window is up, then ends.
     const bool probe = std::getenv("MORAK_STARTUP_PROBE") != nullptr;

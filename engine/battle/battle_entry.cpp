@@ -10,7 +10,7 @@ namespace morak {
 std::string EncounterCode(int e1, int e2, int e3, int e4, int e5, int e6, int e7, int e8, int e9) {
   std::string code;
   for (int e : {e1, e2, e3, e4, e5, e6, e7, e8, e9}) {
-    char two[8];
+    char two[16];
     std::snprintf(two, sizeof two, "%02d", e);
     code += two;
   }

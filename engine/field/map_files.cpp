@@ -69,7 +69,7 @@ void put(std::string& out, int v, int width) {
     throw RangeError("value " + std::to_string(v) + " does not fit " + std::to_string(width) +
                      " digit(s)");
   }
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%0*d", width, v);
   out += buf;
 }

@@ -36,13 +36,13 @@ const Entrance* sideEntrance(int map) {
 }
 
 std::string twoDigits(int n) {
-  char b[8];
+  char b[16];
   std::snprintf(b, sizeof b, "%02d", n);
   return b;
 }
 
 std::string threeDigits(int n) {
-  char b[8];
+  char b[16];
   std::snprintf(b, sizeof b, "%03d", n);
   return b;
 }

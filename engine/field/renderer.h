@@ -2,6 +2,7 @@
 // The first-person view: a 300 x 300 picture of the corridor ahead, three
 // cells deep, composed back to front from the area's tile sheets into `work`.
 #include <array>
+#include <cstdint>
 #include <map>
 
 #include "platform/surface.h"
@@ -39,6 +40,9 @@ class ViewRenderer {
 
   // The neighbour cells of the last call: 0 left, 1 ahead, 2 right.
   std::array<int, 3> SideCells{}, Depth1Cells{}, Depth2Cells{};
+  // Pixels the last call wrote, each pass of a masked transfer counted: the
+  // measure of work a redraw is compared against.
+  std::int64_t pixelsWritten = 0;
 };
 
 // Which object picture number v shows as, or nothing: the key into the

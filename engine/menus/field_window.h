@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "field/renderer.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
 
@@ -55,6 +56,8 @@ class FieldWindow {
   plat::Surface work, work2;
   plat::Surface src1, src2, src3, src4, src6;
   std::map<int, plat::Surface> src5;
+  // Composes the view into `work`; keeps the neighbour cells of the last redraw.
+  ViewRenderer renderer;
   plat::Timer timer1;
 
   // --- window variables ---

@@ -77,6 +77,10 @@ FontFace findJapaneseFont(const std::optional<std::string>& configured,
     }
     return {*configured, 0};
   }
+  // fontconfig is needed once, at start-up; its caches are let go at once.
+  struct Release {
+    ~Release() { FcFini(); }
+  } release;
   if (auto face = matchFamily("IPAGothic")) return *face;
   if (auto face = anyFontFor("ja")) return *face;
   throw std::runtime_error(

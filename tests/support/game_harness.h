@@ -87,6 +87,12 @@ class GameHarness {
     game->ui.pump();
   }
 
+  // NEW GAME with the default name, up to the home-base menu.
+  void startNewGame() {
+    click("Form0", "lbl_Menu", 0);
+    click("Form1", "lbl_NminputOK");
+  }
+
   TempDir dir;
   std::string folder;
   plat::HeadlessBackend backend;

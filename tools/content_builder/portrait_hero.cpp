@@ -8,8 +8,8 @@ namespace {
 const Ink kInk{};
 const Skin kSkin{rgb(226, 170, 128), rgb(188, 126, 90), rgb(242, 198, 158), rgb(200, 110, 100)};
 const FaceShape kFace{50, 166, 126, 155, 170, 193, 13};
-const EyeLook kEyes{128, 23, 12, 8, 5.5, rgb(96, 74, 40), false, 14, 5, rgb(46, 30, 22)};
-const MouthLook kMouth{171, 24, true};
+const EyeLook kEyes{128, 23, 12, 9, 6, rgb(96, 74, 40), false, 14, 5, rgb(46, 30, 22)};
+const MouthLook kMouth{169, 24, true};
 const HairLook kHair{rgb(92, 62, 42), rgb(40, 26, 20), rgb(140, 100, 70)};
 
 Poly hairMass() {
@@ -68,7 +68,7 @@ void drawBandana(Canvas& c, const Xf& xf) {
 
 void drawSunglasses(Canvas& c, const Xf& xf) {
   c.stroke(xf(Poly{{72, 70}, {96, 58}, {144, 58}, {168, 70}}), xf.w(3), rgb(30, 30, 34), false);
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const Poly lens = xf(ellipse({120 + dir * 20, 60}, 15, 10, dir * 0.08));
     c.fill(lens, linear(xf({100, 50}), rgb(70, 110, 140), xf({140, 70}), rgb(20, 26, 40)));
     c.pushClip(lens);
@@ -123,7 +123,7 @@ void drawFieldGear(Canvas& c, const Xf& xf) {
     c.shape(xf(half), linear(xf({60, 210}), shade(olive, 1.15), xf({190, 300}), shade(olive, 0.75)), kInk.colour,
             xf.w(kInk.width));
   }
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const double x = dir > 0 ? 148 : 62;
     c.shape(xf(rect(x, 262, 30, 30)), solid(shade(olive, 0.9)), kInk.colour, xf.w(kInk.fine));
     c.shape(xf(rect(x - 1, 258, 32, 10)), solid(shade(olive, 1.05)), kInk.colour, xf.w(kInk.fine));
@@ -164,7 +164,7 @@ void drawHolidayShirt(Canvas& c, const Xf& xf) {
   chest.to({138, 210}).quad({132, 240}, {120, 262}).quad({108, 240}, {102, 210});
   c.shape(xf(chest.poly()), linear(xf({110, 210}), kSkin.base, xf({130, 262}), kSkin.shadow), kInk.colour,
           xf.w(kInk.fine));
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     Path lapel({120 + dir * 18, 208});
     lapel.to({120 + dir * 40, 216}).to({120 + dir * 16, 262}).to({120 + dir * 2, 264});
     lapel.quad({120 + dir * 12, 240}, {120 + dir * 18, 208});

@@ -38,8 +38,8 @@ void drawNeck(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, double 
 }
 
 void drawEars(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const FaceShape& f) {
-  for (int side : {-1, 1}) {
-    const Pt centre{120 + side * (f.cheekX - 3), f.cheekY + 4};
+  for (double side : {-1.0, 1.0}) {
+    const Pt centre{120 + side * (f.cheekX - 123), f.cheekY + 4};
     const Poly ear = xf(ellipse(centre, 8, 14, side * -0.15));
     c.shape(ear, solid(side > 0 ? skin.shadow : skin.base), ink.colour, xf.w(ink.width));
     Path inner({centre.x + side * 1, centre.y - 8});
@@ -66,7 +66,7 @@ struct EyeCurves {
   Poly upper, lower, opening;
 };
 
-EyeCurves eyeCurves(const EyeLook& e, Mood mood, int dir) {
+EyeCurves eyeCurves(const EyeLook& e, Mood mood, double dir) {
   const double ex = 120 + dir * e.spacing, ey = e.y;
   const double hw = e.halfWidth, h = e.height;
   double innerLid = -h * 1.0, outerLid = -h * 0.95, lowerLid = h * 0.75;
@@ -75,9 +75,9 @@ EyeCurves eyeCurves(const EyeLook& e, Mood mood, int dir) {
     case Mood::Calm:
       break;
     case Mood::Smile:
-      lowerLid = h * 0.05;
-      innerLid = -h * 0.95;
-      outerY = ey;
+      lowerLid = h * 0.3;
+      innerLid = -h * 0.9;
+      outerY = ey - h * 0.05;
       break;
     case Mood::Angry:
       innerLid = -h * 0.35;
@@ -97,7 +97,7 @@ EyeCurves eyeCurves(const EyeLook& e, Mood mood, int dir) {
 }  // namespace
 
 void drawEyes(Canvas& c, const Xf& xf, const Ink& ink, const EyeLook& e, Mood mood) {
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const EyeCurves curves = eyeCurves(e, mood, dir);
     const double ex = 120 + dir * e.spacing;
     const Poly opening = xf(curves.opening);
@@ -113,8 +113,11 @@ void drawEyes(Canvas& c, const Xf& xf, const Ink& ink, const EyeLook& e, Mood mo
     c.fill(xf(circle(iris, e.irisR * 0.45)), solid(rgb(20, 14, 14)));
     c.fill(xf(circle({iris.x - e.irisR * 0.35, iris.y - e.irisR * 0.4}, e.irisR * 0.28)), solid(0xFFFFFF));
     c.fill(xf(circle({iris.x + e.irisR * 0.35, iris.y + e.irisR * 0.35}, e.irisR * 0.12)), solid(0xFFFFFF));
-    // The upper lid shades the top of the eye.
-    c.fill(xf(translate(curves.upper, 0, e.height * 0.35)), solid(rgb(200, 196, 200)));
+    // The upper lid casts a thin shadow along the top of the eye.
+    Poly lidShadow = curves.upper;
+    const Poly lowered = translate(curves.upper, 0, e.height * 0.28);
+    lidShadow.insert(lidShadow.end(), lowered.rbegin(), lowered.rend());
+    c.fill(xf(lidShadow), solid(rgb(60, 50, 60)));
     c.popClip();
     c.stroke(xf(curves.upper), xf.w(ink.width + 0.6), ink.colour, false);
     c.stroke(xf(curves.lower), xf.w(ink.fine * 0.8), shade(ink.colour, 1.6), false);
@@ -127,7 +130,7 @@ void drawEyes(Canvas& c, const Xf& xf, const Ink& ink, const EyeLook& e, Mood mo
 }
 
 void drawBrows(Canvas& c, const Xf& xf, const EyeLook& e, Mood mood) {
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const double ex = 120 + dir * e.spacing, by = e.y - e.browGap;
     double innerDy = 0, outerDy = -3, arch = -3;
     switch (mood) {
@@ -213,7 +216,7 @@ void drawMouth(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const 
 
 void drawBlush(Canvas& c, const Xf& xf, const Skin& skin, const FaceShape& f, const EyeLook& e) {
   const Poly face = xf(facePoly(f));
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const Pt centre{120 + dir * (e.spacing + 4), e.y + e.height + 12};
     castShadow(c, face, xf(ellipse(centre, 11, 5)), mix(skin.base, skin.blush, 0.6));
     for (int k = -1; k <= 1; ++k) {
@@ -237,7 +240,7 @@ void drawHair(Canvas& c, const Xf& xf, const Ink& ink, const HairLook& h, const 
   c.pushClip(m);
   // The sheen: a soft band across the crown where the light catches.
   const double cx = (left + right) / 2 - 8, cy = top + (bottom - top) * 0.3;
-  c.stroke(xf(arc({cx, cy + 30}, (right - left) * 0.38, 34, 3.6, 5.3)), xf.w(7), h.sheen, false);
+  c.stroke(xf(arc({cx, cy + 30}, (right - left) * 0.36, 32, 3.7, 5.2)), xf.w(4.5), h.sheen, false);
   for (const Poly& s : strands) c.stroke(xf(s), xf.w(1.4), shade(h.dark, 0.8), false);
   c.popClip();
   c.stroke(m, xf.w(ink.width), ink.colour, true);

@@ -15,7 +15,7 @@ const FaceShape kFace{64, 154, 128, 144, 168, 188, 10};
 Rgb glowColour(Mood mood) { return mood == Mood::Angry ? rgb(255, 70, 60) : rgb(80, 236, 255); }
 
 void drawNeck(Canvas& c, const Xf& xf) {
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     Path cable({120 + dir * 16, 170});
     cable.quad({120 + dir * 30, 196}, {120 + dir * 40, 220});
     c.stroke(xf(cable.poly()), xf.w(8), kInk.colour, false);
@@ -45,7 +45,7 @@ void drawBody(Canvas& c, const Xf& xf, Mood mood) {
   c.fill(xf(circle({120, 272}, 10)), radial(xf({117, 269}), 11, rgb(255, 255, 255), glow));
   c.stroke(xf(circle({120, 272}, 10)), xf.w(1.2), shade(glow, 0.5), true);
   // Shoulder plates.
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const Poly pad = rotate(ellipse({120 + dir * 86, 244}, 40, 28), {120 + dir * 86, 244}, dir * 0.35);
     c.shape(xf(pad), linear(xf({120 + dir * 60, 220}), kPlate, xf({120 + dir * 110, 270}), rgb(150, 160, 182)),
             kInk.colour, xf.w(kInk.width));
@@ -65,7 +65,7 @@ void drawHelmet(Canvas& c, const Xf& xf, Mood mood) {
   c.stroke(xf(arc({104, 108}, 44, 58, 3.5, 4.6)), xf.w(5), shade(kShell, 1.6), false);
   c.popClip();
   const Rgb glow = glowColour(mood);
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const Pt centre{120 + dir * 58, 122};
     c.shape(xf(circle(centre, 17)), solid(kGold), kInk.colour, xf.w(kInk.width));
     c.shape(xf(circle(centre, 11)), solid(rgb(40, 46, 60)), kInk.colour, xf.w(kInk.fine));
@@ -81,7 +81,7 @@ void drawFacePlate(Canvas& c, const Xf& xf, Mood mood) {
   turn.to({170, 200});
   castShadow(c, face, xf(turn.poly()), rgb(170, 180, 200));
   // Panel seams that run from the eyes down the cheeks.
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     c.stroke(xf(Poly{{120 + dir * 28, 138}, {120 + dir * 30, 160}, {120 + dir * 20, 178}}), xf.w(kInk.fine),
              rgb(130, 140, 160), false);
   }
@@ -102,7 +102,7 @@ void drawFacePlate(Canvas& c, const Xf& xf, Mood mood) {
 void drawVisorEyes(Canvas& c, const Xf& xf, Mood mood) {
   const Rgb glow = glowColour(mood);
   const Poly face = xf(facePoly(kFace));
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     const double ex = 120 + dir * 22, ey = 128;
     castShadow(c, face, xf(ellipse({ex, ey}, 20, 10)), mix(rgb(240, 244, 250), glow, 0.25));
     Poly slit;

@@ -15,9 +15,12 @@ const HairLook kHair{rgb(222, 58, 44), rgb(122, 18, 26), rgb(255, 150, 120)};
 const Rgb kRed = rgb(200, 36, 40);
 
 Poly backHair() {
-  return symmetric({{120, 30}, {158, 34}, {186, 60}, {196, 104}, {198, 160}, {206, 214}, {212, 250}, {196, 238},
-                    {188, 254}, {174, 232}, {150, 226}, {120, 222}},
-                   120);
+  Path right({120, 28});
+  right.cubic({160, 26}, {190, 52}, {194, 100});
+  right.cubic({198, 150}, {200, 196}, {212, 250});
+  right.quad({202, 242}, {196, 246}).quad({190, 238}, {184, 254}).quad({176, 238}, {160, 232});
+  right.quad({140, 226}, {120, 224});
+  return symmetric(right.poly(), 120);
 }
 
 Poly fringe() {
@@ -26,14 +29,22 @@ Poly fringe() {
           {100, 116}, {92, 98},  {82, 114}, {76, 102}};
 }
 
-Poly sideLock(int dir) {
-  const Poly right{{164, 98}, {178, 102}, {182, 150}, {178, 200}, {170, 166}, {164, 128}};
-  return dir > 0 ? right : mirrorX(right, 120);
+Poly sideLock(double dir) {
+  Path right({162, 96});
+  right.cubic({176, 98}, {184, 130}, {182, 160}).quad({180, 186}, {176, 206});
+  right.quad({170, 172}, {166, 150}).quad({164, 120}, {162, 96});
+  return dir > 0 ? right.poly() : mirrorX(right.poly(), 120);
 }
 
 Poly sideTail() {
-  return {{174, 60}, {200, 60}, {222, 88}, {230, 138}, {222, 186}, {214, 224}, {206, 186}, {202, 136}, {192, 98},
-          {180, 84}};
+  Path tail({172, 58});
+  tail.cubic({200, 48}, {226, 80}, {228, 130}).cubic({230, 170}, {222, 200}, {212, 230});
+  tail.quad({210, 192}, {204, 162}).cubic({200, 128}, {196, 100}, {178, 84});
+  return tail.poly();
+}
+
+std::vector<Poly> backStrands() {
+  return {{{70, 110}, {64, 170}, {58, 230}}, {{170, 110}, {176, 170}, {182, 230}}};
 }
 
 std::vector<Poly> fringeStrands() {
@@ -42,11 +53,11 @@ std::vector<Poly> fringeStrands() {
 
 void drawJacket(Canvas& c, const Xf& xf) {
   Path right({120, 216});
-  right.to({136, 208}).cubic({160, 214}, {178, 220}, {190, 232}).quad({204, 250}, {210, 300}).to({120, 300});
+  right.to({136, 208}).cubic({158, 214}, {172, 220}, {184, 234}).quad({198, 252}, {204, 300}).to({120, 300});
   const Poly body = xf(symmetric(right.poly(), 120));
   c.fill(body, linear(xf({60, 210}), rgb(252, 252, 255), xf({200, 300}), rgb(196, 200, 214)));
   c.pushClip(body);
-  for (int dir : {-1, 1}) {
+  for (double dir : {-1.0, 1.0}) {
     Path seam({120 + dir * 18, 210});
     seam.cubic({120 + dir * 40, 216}, {120 + dir * 58, 222}, {120 + dir * 70, 232});
     c.stroke(xf(seam.poly()), xf.w(4), kRed, false);
@@ -75,7 +86,7 @@ void drawClip(Canvas& c, const Xf& xf) {
 
 void paintZero(Canvas& c, Mood mood) {
   const Xf xf;
-  drawHair(c, xf, kInk, kHair, backHair());
+  drawHair(c, xf, kInk, kHair, backHair(), backStrands());
   drawJacket(c, xf);
   drawHair(c, xf, kInk, kHair, sideTail(), {{{190, 80}, {210, 120}, {214, 180}}});
   drawNeck(c, xf, kSkin, kInk, 15, 168, 200);
@@ -85,10 +96,11 @@ void paintZero(Canvas& c, Mood mood) {
   if (mood == Mood::Smile) drawBlush(c, xf, kSkin, kFace, kEyes);
   drawNose(c, xf, kSkin, 152, 4.5);
   drawEyes(c, xf, kInk, kEyes, mood);
-  drawBrows(c, xf, kEyes, mood);
   drawMouth(c, xf, kSkin, kInk, kMouth, mood);
   drawHair(c, xf, kInk, kHair, fringe(), fringeStrands());
-  for (int dir : {-1, 1}) drawHair(c, xf, kInk, kHair, sideLock(dir));
+  for (double dir : {-1.0, 1.0}) drawHair(c, xf, kInk, kHair, sideLock(dir));
+  // Drawn over the fringe, as such faces are, so her mood stays readable.
+  drawBrows(c, xf, kEyes, mood);
   drawClip(c, xf);
   if (mood == Mood::Angry) drawFlame(c, xf, {192, 298}, 92, 0.12);
 }

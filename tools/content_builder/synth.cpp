@@ -39,7 +39,9 @@ void put32(std::vector<unsigned char>& b, std::uint32_t v) {
   put16(b, v & 0xFFFF);
   put16(b, v >> 16);
 }
-void tag(std::vector<unsigned char>& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void tag(std::vector<unsigned char>& b, const char* t) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<unsigned char>(t[i]));
+}
 
 }  // namespace
 
