@@ -30,6 +30,8 @@ int runProgram(const morak::Edition& edition) {
     });
   } catch (const std::exception& e) {
     std::cerr << edition.caption << ": " << e.what() << '\n';
+    // Before the backend is up there is no window of ours to report in.
+    plat::showMessageBox(edition.caption, e.what(), plat::MsgIcon::Error);
     return 1;
   }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/paths.h"
+#include "events/interpreter.h"
 #include "shell/game.h"
 
 namespace morak {
@@ -14,12 +14,6 @@ std::string scriptFileName(int number, int family, bool side) {
   return std::string(base) + digits + ".dat";
 }
 
-void RunEvent(Game& game, int number, int family) {
-  // A script that does not exist ends the event at once. The commands
-  // themselves are interpreted by the script engine, which is not part of
-  // this build yet.
-  const std::string path = game.file("dat2", scriptFileName(number, family, game.edition.side()));
-  if (!plat::fileExists(path)) return;
-}
+void RunEvent(Game& game, int number, int family) { game.interpreter().RunEvent(number, family); }
 
 }  // namespace morak

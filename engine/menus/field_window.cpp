@@ -77,6 +77,12 @@ void FieldWindow::build() {
     game_.state.MsgAck = true;
     return true;
   };
+  st_ = &w.addPicture("st", 0, plat::twRect(0, 0, 4500, 4500));
+  st_->hide();
+  label1_ = &w.addLabel("Label1", 0, plat::twRect(0, 120, 4455, 4095), "", 12);
+  label1_->setAlign(plat::Align::Center);
+  label1_->setForeColor(kWhite);
+  label1_->hide();
   buildStatus();
   buildPanel();
   lblMsg_ = &w.addLabel("lbl_Msg", 0, plat::twRect(75, 4575, 4410, 1140), "", kFont);
@@ -211,6 +217,28 @@ void FieldWindow::clickMenu(int frame, int index) {
   for (plat::Label* l : menuLabels_[frame]) l->setForeColor(kBlack);
   game_.playClick();
   if (menuActions_[frame]) menuActions_[frame](index);
+}
+
+void FieldWindow::waitForMessage() {
+  GameState& s = game_.state;
+  s.MsgAck = false;
+  lblNext_->show();
+  game_.ui.waitUntil([&] {
+    window_->setFocus(main_);
+    return s.MsgAck;
+  });
+  lblMsg_->setCaption("");
+  lblNext_->hide();
+  s.MsgAck = false;
+}
+
+void FieldWindow::TimedWait(int ms) {
+  GameState& s = game_.state;
+  timer1.setInterval(ms);
+  s.TimerDone = false;
+  timer1.setEnabled(true);
+  game_.ui.waitUntil([&] { return s.TimerDone; });
+  s.TimerDone = false;
 }
 
 bool FieldWindow::onKey(int key) {

@@ -38,6 +38,9 @@ class FieldWindow {
   plat::TextBox& text1() { return *text1_; }
   plat::Label& lblNminputOK() { return *lblNminputOK_; }
   plat::Frame& frmStatus() { return *frmStatus_; }
+  // The still picture shown over the view by scripts, and the scenes' text.
+  plat::PictureBox& st() { return *st_; }
+  plat::Label& label1() { return *label1_; }
   plat::Frame& frmState(int k) { return *frmState_.at(k); }
   plat::Frame& frmMenu(int i) { return *frmMenu_.at(i); }
   // The label array of command frame i (frame 0: lbl_Menu, frame 1:
@@ -70,6 +73,12 @@ class FieldWindow {
   // a file error.
   plat::Surface loadPicture(const std::string& sub, const std::string& name);
 
+  // Shows the message prompt and handles events until the player answers it
+  // with a click on the prompt or Space; then clears the message.
+  void waitForMessage();
+  // Pauses on Timer1 for `ms` milliseconds, handling events meanwhile.
+  void TimedWait(int ms);
+
   // NEW GAME: the hero's portrait on the view and the name entry.
   void beginNameEntry();
   // LOAD GAME on the title and LOAD START after a defeat.
@@ -100,6 +109,8 @@ class FieldWindow {
   plat::TextBox* text1_ = nullptr;
   plat::Label* lblNminputOK_ = nullptr;
   plat::Frame* frmStatus_ = nullptr;
+  plat::PictureBox* st_ = nullptr;
+  plat::Label* label1_ = nullptr;
   std::array<plat::Frame*, 3> frmState_{};
   std::array<plat::Frame*, 8> frmMenu_{};
   std::array<std::vector<plat::Label*>, 8> menuLabels_;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "events/interpreter.h"
 #include "field/automap.h"
 #include "menus/field_window.h"
 #include "menus/menus.h"
@@ -41,6 +42,11 @@ FieldWindow& Game::field() {
 AutomapWindow& Game::automap() {
   if (!automap_) automap_ = std::make_unique<AutomapWindow>(*this);
   return *automap_;
+}
+
+Interpreter& Game::interpreter() {
+  if (!interpreter_) interpreter_ = std::make_unique<Interpreter>(*this);
+  return *interpreter_;
 }
 
 bool Game::automapOpen() const { return automap_ && automap_->window().visible(); }

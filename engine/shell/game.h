@@ -19,6 +19,7 @@ class TitleWindow;
 class FieldWindow;
 class GameOverWindow;
 class AutomapWindow;
+class Interpreter;
 
 // Colours shared by every command label.
 constexpr std::uint32_t kHoverColour = plat::fromBgr(8065023);
@@ -56,6 +57,9 @@ class Game {
   bool automapOpen() const;
   void closeAutomap();
 
+  // The event script interpreter and its one script channel.
+  Interpreter& interpreter();
+
   // The formation code of the latest battle opened.
   std::string lastFormation;
 
@@ -67,6 +71,7 @@ class Game {
   std::unique_ptr<FieldWindow> field_;
   std::unique_ptr<GameOverWindow> gameOver_;
   std::unique_ptr<AutomapWindow> automap_;
+  std::unique_ptr<Interpreter> interpreter_;
 };
 
 // Runs the program: shows the title and handles events until the program

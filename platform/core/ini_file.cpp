@@ -43,7 +43,9 @@ bool hasLineBreakOrNul(std::string_view s) {
   return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-bool edgeBlank(std::string_view s) { return !s.empty() && (isBlank(s.front()) || isBlank(s.back())); }
+bool edgeBlank(std::string_view s) {
+  return !s.empty() && (isBlank(s.front()) || isBlank(s.back()));
+}
 
 void checkStorable(const std::string& section, const std::string& key, const std::string& value) {
   if (hasLineBreakOrNul(section) || section.find(']') != std::string::npos || edgeBlank(section))
@@ -69,7 +71,7 @@ std::string unquoteValue(std::string v) {
 
 bool makeFolders(const std::string& folder) {
   if (folder.empty()) return true;
-  struct stat st{};
+  struct stat st {};
   if (stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   std::size_t slash = folder.find_last_of('/');
   if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash)))
@@ -98,7 +100,7 @@ IniFile IniFile::load(const std::string& path) {
   if (!in) {
     // Only a file that is not there counts as empty: treating an unreadable
     // one as empty would let the next save wipe it.
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0 && errno == ENOENT) return ini;
     throw std::runtime_error("cannot read the settings file " + path + ": " + std::strerror(errno));
   }

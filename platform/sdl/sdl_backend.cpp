@@ -52,7 +52,8 @@ int rememberedScale(const std::optional<std::string>& s) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(const std::string& app) : app_(app), session_(std::make_unique<SdlSession>()) {
+SdlBackend::SdlBackend(const std::string& app)
+    : app_(app), session_(std::make_unique<SdlSession>()) {
   text_ = std::make_unique<SdlTextRenderer>(
       findJapaneseFont(readSetting(app_, "display", "font"), settingsPath(app_)));
   sound_ = std::make_unique<SdlSound>();

@@ -32,7 +32,8 @@ void reapFinished() {
   }
 }
 
-bool spawnDetached(const std::string& program, bool searchPath, const std::vector<std::string>& args) {
+bool spawnDetached(const std::string& program, bool searchPath,
+                   const std::vector<std::string>& args) {
   reapFinished();
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
@@ -51,7 +52,8 @@ bool spawnDetached(const std::string& program, bool searchPath, const std::vecto
   sigaddset(&defaults, SIGTERM);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));

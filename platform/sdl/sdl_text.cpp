@@ -85,11 +85,13 @@ FontFace findJapaneseFont(const std::optional<std::string>& configured,
   if (auto face = anyFontFor("ja")) return *face;
   throw std::runtime_error(
       "no Japanese font was found; install the package fonts-ipafont-gothic (or name a font "
-      "file with font= under [display] in " + settingsFile + ")");
+      "file with font= under [display] in " +
+      settingsFile + ")");
 }
 
 SdlTextRenderer::SdlTextRenderer(FontFace face) : face_(std::move(face)) {
-  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  if (TTF_Init() != 0)
+    throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   try {
     // Opening one size now turns an unusable font file into an error at
     // start-up rather than in the middle of a game.
@@ -133,8 +135,8 @@ AlphaMask SdlTextRenderer::render(const std::string& utf8, int pixelSize) {
     mask.h = argb->h;
     mask.a.resize(static_cast<std::size_t>(mask.w) * mask.h);
     for (int y = 0; y < mask.h; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                        static_cast<std::ptrdiff_t>(y) * argb->pitch);
+      const auto* row = reinterpret_cast<const Uint32*>(
+          static_cast<const Uint8*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
       for (int x = 0; x < mask.w; ++x) {
         mask.a[static_cast<std::size_t>(y) * mask.w + x] = static_cast<std::uint8_t>(row[x] >> 24);
       }

@@ -111,17 +111,19 @@ void drawHeadphones(Canvas& c, const Xf& xf) {
   }
 }
 
-void drawCap(Canvas& c, const Xf& xf) {
-  // Curls poke out under the knit cap.
+void drawCurls(Canvas& c, const Xf& xf) {
+  // A mop of curls under the knit cap, bulging out over the ears.
   Poly curls;
-  for (int k = 0; k <= 12; ++k) {
-    const double t = 3.3 + k * 0.235;
-    const double r = k % 2 ? 52 : 60;
-    curls.push_back({120 + r * std::cos(t) * 1.05, 100 + r * std::sin(t) * 0.9 + 30});
+  constexpr int kBumps = 28;
+  for (int k = 0; k < kBumps; ++k) {
+    const double t = 2 * 3.14159265358979 * k / kBumps;
+    const double r = k % 2 ? 1.0 : 1.08;
+    curls.push_back({120 + 58 * r * std::cos(t), 96 + 46 * r * std::sin(t)});
   }
-  curls.push_back({170, 112});
-  curls.push_back({70, 112});
-  drawHair(c, xf, kInk, kHair, curls);
+  drawHair(c, xf, kInk, kHair, curls, {}, false);
+}
+
+void drawCap(Canvas& c, const Xf& xf) {
   const Rgb knit = rgb(214, 186, 60);
   Path cap({66, 92});
   cap.cubic({64, 30}, {176, 30}, {174, 92}).quad({120, 80}, {66, 92});
@@ -146,6 +148,7 @@ void drawFreckles(Canvas& c, const Xf& xf) {
 void paint(Canvas& c, const Xf& xf, Mood mood) {
   drawHoodie(c, xf);
   drawNeck(c, xf, kSkin, kInk, 18, 166, 212);
+  drawCurls(c, xf);
   drawEars(c, xf, kSkin, kInk, kFace);
   drawFace(c, xf, kSkin, kInk, kFace);
   drawFreckles(c, xf);
@@ -162,8 +165,8 @@ void paint(Canvas& c, const Xf& xf, Mood mood) {
 }  // namespace
 
 void paintDjBrothers(Canvas& c, Mood mood) {
-  dick::paint(c, Xf{80, 34, 0.66}, mood);
-  jimmy::paint(c, Xf{162, 78, 0.6}, mood);
+  dick::paint(c, Xf{78, 12, 0.74}, mood);
+  jimmy::paint(c, Xf{166, 74, 0.66}, mood);
 }
 
 }  // namespace art

@@ -227,7 +227,7 @@ void drawBlush(Canvas& c, const Xf& xf, const Skin& skin, const FaceShape& f, co
 }
 
 void drawHair(Canvas& c, const Xf& xf, const Ink& ink, const HairLook& h, const Poly& mass,
-              const std::vector<Poly>& strands) {
+              const std::vector<Poly>& strands, bool sheen) {
   const Poly m = xf(mass);
   double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
   for (const Pt& p : mass) {
@@ -240,7 +240,7 @@ void drawHair(Canvas& c, const Xf& xf, const Ink& ink, const HairLook& h, const 
   c.pushClip(m);
   // The sheen: a soft band across the crown where the light catches.
   const double cx = (left + right) / 2 - 8, cy = top + (bottom - top) * 0.3;
-  c.stroke(xf(arc({cx, cy + 30}, (right - left) * 0.36, 32, 3.7, 5.2)), xf.w(4.5), h.sheen, false);
+  if (sheen) c.stroke(xf(arc({cx, cy + 30}, (right - left) * 0.36, 32, 3.7, 5.2)), xf.w(4.5), h.sheen, false);
   for (const Poly& s : strands) c.stroke(xf(s), xf.w(1.4), shade(h.dark, 0.8), false);
   c.popClip();
   c.stroke(m, xf.w(ink.width), ink.colour, true);

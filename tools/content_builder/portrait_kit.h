@@ -69,7 +69,7 @@ struct HairLook {
   Rgb base, dark, sheen;
 };
 void drawHair(Canvas& c, const Xf& xf, const Ink& ink, const HairLook& h, const Poly& mass,
-              const std::vector<Poly>& strands = {});
+              const std::vector<Poly>& strands = {}, bool sheen = true);
 
 // A cast shadow inside `inside`: the shape `shadow` painted in `colour`.
 void castShadow(Canvas& c, const Poly& inside, const Poly& shadow, Rgb colour);

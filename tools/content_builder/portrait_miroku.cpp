@@ -12,18 +12,18 @@ const Rgb kPlate = rgb(232, 236, 244);
 const Rgb kGold = rgb(214, 170, 70);
 const FaceShape kFace{64, 154, 128, 144, 168, 188, 10};
 
-Rgb glowColour(Mood mood) { return mood == Mood::Angry ? rgb(255, 70, 60) : rgb(80, 236, 255); }
+Rgb glowColour(Mood mood) { return mood == Mood::Angry ? rgb(255, 50, 40) : rgb(30, 210, 255); }
 
 void drawNeck(Canvas& c, const Xf& xf) {
   for (double dir : {-1.0, 1.0}) {
     Path cable({120 + dir * 16, 170});
     cable.quad({120 + dir * 30, 196}, {120 + dir * 40, 220});
     c.stroke(xf(cable.poly()), xf.w(8), kInk.colour, false);
-    c.stroke(xf(cable.poly()), xf.w(5), rgb(110, 60, 50), false);
+    c.stroke(xf(cable.poly()), xf.w(5), rgb(90, 100, 120), false);
   }
   for (int i = 0; i < 3; ++i) {
-    const double y = 170 + i * 16;
-    c.shape(xf(rect(100 - i * 2, y, 40 + i * 4, 14)),
+    const double y = 168 + i * 15;
+    c.shape(xf(rect(98 - i * 3, y, 44 + i * 6, 14)),
             linear(xf({100, y}), rgb(120, 130, 150), xf({140, y + 14}), rgb(50, 56, 72)), kInk.colour,
             xf.w(kInk.fine + 0.4));
   }
@@ -46,10 +46,11 @@ void drawBody(Canvas& c, const Xf& xf, Mood mood) {
   c.stroke(xf(circle({120, 272}, 10)), xf.w(1.2), shade(glow, 0.5), true);
   // Shoulder plates.
   for (double dir : {-1.0, 1.0}) {
-    const Poly pad = rotate(ellipse({120 + dir * 86, 244}, 40, 28), {120 + dir * 86, 244}, dir * 0.35);
-    c.shape(xf(pad), linear(xf({120 + dir * 60, 220}), kPlate, xf({120 + dir * 110, 270}), rgb(150, 160, 182)),
+    const Pt centre{120 + dir * 78, 246};
+    const Poly pad = rotate(ellipse(centre, 36, 26), centre, dir * 0.35);
+    c.shape(xf(pad), linear(xf({120 + dir * 56, 222}), kPlate, xf({120 + dir * 100, 272}), rgb(150, 160, 182)),
             kInk.colour, xf.w(kInk.width));
-    const Poly rim = rotate(arc({120 + dir * 86, 244}, 34, 22, 3.6, 5.9), {120 + dir * 86, 244}, dir * 0.35);
+    const Poly rim = rotate(arc(centre, 30, 20, 3.6, 5.9), centre, dir * 0.35);
     c.stroke(xf(rim), xf.w(3.5), kGold, false);
   }
 }
@@ -58,7 +59,7 @@ void drawHelmet(Canvas& c, const Xf& xf, Mood mood) {
   // The crest fin above the helmet.
   c.shape(xf(Poly{{110, 44}, {120, 8}, {130, 44}}), linear(xf({112, 10}), rgb(250, 220, 120), xf({130, 44}), kGold),
           kInk.colour, xf.w(kInk.width));
-  const Poly shell = xf(ellipse({120, 108}, 58, 72));
+  const Poly shell = xf(ellipse({120, 110}, 58, 68));
   c.shape(shell, linear(xf({70, 40}), shade(kShell, 1.3), xf({170, 170}), shade(kShell, 0.6)), kInk.colour,
           xf.w(kInk.width));
   c.pushClip(shell);
@@ -104,11 +105,11 @@ void drawVisorEyes(Canvas& c, const Xf& xf, Mood mood) {
   const Poly face = xf(facePoly(kFace));
   for (double dir : {-1.0, 1.0}) {
     const double ex = 120 + dir * 22, ey = 128;
-    castShadow(c, face, xf(ellipse({ex, ey}, 20, 10)), mix(rgb(240, 244, 250), glow, 0.25));
+    castShadow(c, face, xf(ellipse({ex, ey}, 19, 10)), mix(rgb(240, 244, 250), glow, 0.4));
     Poly slit;
     switch (mood) {
       case Mood::Calm:
-        slit = {{ex - 14, ey - 3}, {ex + 14, ey - 3}, {ex + 12, ey + 3}, {ex - 12, ey + 3}};
+        slit = {{ex - 14, ey - 4}, {ex + 14, ey - 4}, {ex + 12, ey + 4}, {ex - 12, ey + 4}};
         break;
       case Mood::Smile: {
         Path bow({ex - 14, ey + 3});
@@ -124,7 +125,7 @@ void drawVisorEyes(Canvas& c, const Xf& xf, Mood mood) {
         break;
       }
     }
-    c.shape(xf(slit), linear(xf({ex, ey - 6}), rgb(255, 255, 255), xf({ex, ey + 6}), glow), rgb(30, 40, 60),
+    c.shape(xf(slit), linear(xf({ex, ey - 5}), mix(glow, 0xFFFFFF, 0.7), xf({ex, ey + 4}), glow), rgb(30, 40, 60),
             xf.w(1.8));
   }
 }

@@ -98,7 +98,7 @@ void paintZero(Canvas& c, Mood mood) {
   drawEyes(c, xf, kInk, kEyes, mood);
   drawMouth(c, xf, kSkin, kInk, kMouth, mood);
   drawHair(c, xf, kInk, kHair, fringe(), fringeStrands());
-  for (double dir : {-1.0, 1.0}) drawHair(c, xf, kInk, kHair, sideLock(dir));
+  for (double dir : {-1.0, 1.0}) drawHair(c, xf, kInk, kHair, sideLock(dir), {}, false);
   // Drawn over the fringe, as such faces are, so her mood stays readable.
   drawBrows(c, xf, kEyes, mood);
   drawClip(c, xf);

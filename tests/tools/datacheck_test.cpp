@@ -1,0 +1,216 @@
+// The data checker against small data folders written by the test: a clean
+// folder passes, and each kind of fault is reported with its file and line,
+// all of them in one run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/data_check.h"
+#include "data/sound_check.h"
+#include "platform/picture_io.h"
+#include "platform/text_file.h"
+
+namespace fs = std::filesystem;
+
+namespace morak {
+namespace {
+
+std::string weaponLine(int n) {
+  if (n <= 5) return "\"Blade" + std::to_string(n) + "\",0,0,100,10,90,200,0,\"c\"";
+  const int shopKinds[] = {1, 1, 2, 2, 3, 3, 3, 4};
+  return "\"Gun" + std::to_string(n) + "\"," + std::to_string(shopKinds[n - 6]) + ",1,300,10,80,300,12,\"c\"";
+}
+
+std::string itemLine(int n) { return "\"Item" + std::to_string(n) + "\",1,50,\"c, with a comma\""; }
+
+std::string enemyLine(int n) {
+  return "\"Enemy" + std::to_string(n) + "\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"";
+}
+
+std::vector<unsigned char> tinyWave() {
+  std::vector<unsigned char> b = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                  16,  0,   0,   0,   1,  0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0,
+                                  2,   0,   16,  0,   'd', 'a', 't', 'a', 4, 0, 0, 0, 0, 0, 0, 0};
+  return b;
+}
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = fs::temp_directory_path() / (std::string("datacheck_") + info->name());
+    fs::remove_all(root_);
+    for (const char* sub : {"dat1", "dat2", "snd", "html"}) fs::create_directories(root_ / sub);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // A complete, valid folder of the given edition.
+  void writeGoodFolder(const Edition& e) {
+    writeTable(e.prefix + "wdata.dat", 13, weaponLine);
+    writeTable(e.prefix + "idata.dat", e.itemRows, itemLine);
+    writeTable(e.prefix + "edata.dat", 38, enemyLine);
+    writePortrait("dat1/" + e.prefix + "h1.dat", false);
+    writeBytes("snd/" + e.prefix + "click.wav", tinyWave());
+    writeBytes("html/" + e.prefix + "index.html", std::string("<!DOCTYPE html><html><body>help</body></html>"));
+  }
+
+  void writeTable(const std::string& name, int rows, std::string (*line)(int)) {
+    std::string text;
+    for (int i = 1; i <= rows; ++i) text += line(i) + "\n";
+    ASSERT_TRUE(plat::writeCp932FileAtomic((root_ / "dat2" / name).string(), text));
+  }
+
+  // Replaces line `n` (1-based) of a table in dat2.
+  void replaceLine(const std::string& name, int n, const std::string& text) {
+    const auto lines = plat::readTextLines((root_ / "dat2" / name).string());
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) out += (static_cast<int>(i) + 1 == n ? text : lines[i]) + "\n";
+    ASSERT_TRUE(plat::writeCp932FileAtomic((root_ / "dat2" / name).string(), out));
+  }
+
+  // A 240 x 300 portrait: a black block on white, above its mask. A stray
+  // image pixel outside the figure breaks the masked drawing.
+  void writePortrait(const std::string& name, bool strayPixel) {
+    plat::Surface s(240, 600, 0xFFFFFF);
+    s.fillRect({60, 100, 120, 200}, 0x336699);
+    s.fillRect({60, 400, 120, 200}, 0x000000);
+    if (strayPixel) s.setPixel(5, 5, 0x123456);
+    ASSERT_TRUE(plat::writeBmpFile((root_ / name).string(), s));
+  }
+
+  template <class Bytes>
+  void writeBytes(const std::string& name, const Bytes& bytes) {
+    std::ofstream out(root_ / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::vector<std::string> check(const Edition& e) {
+    const CheckReport report = checkDataFolder(DataFolder(root_.string(), e));
+    std::vector<std::string> lines;
+    for (const Problem& p : report.problems.list()) lines.push_back(formatProblem(p));
+    return lines;
+  }
+
+  fs::path root_;
+};
+
+// True when exactly one reported line starts with `where` and holds `what`.
+::testing::AssertionResult reportedOnce(const std::vector<std::string>& report, const std::string& where,
+                                        const std::string& what) {
+  int hits = 0;
+  for (const std::string& line : report) {
+    if (line.rfind(where, 0) == 0 && line.find(what) != std::string::npos) ++hits;
+  }
+  if (hits == 1) return ::testing::AssertionSuccess();
+  std::string all;
+  for (const std::string& line : report) all += "\n  " + line;
+  return ::testing::AssertionFailure() << "expected one \"" << where << " ... " << what << "\" among:" << all;
+}
+
+TEST_F(DataFolderTest, CleanFoldersOfBothEditionsPass) {
+  for (const Edition* e : {&mainEdition(), &sideEdition()}) {
+    writeGoodFolder(*e);
+    EXPECT_TRUE(check(*e).empty()) << e->prefix;
+    EXPECT_EQ(&detectEdition(root_.string()), e == &mainEdition() ? &mainEdition() : &sideEdition());
+  }
+}
+
+TEST_F(DataFolderTest, EveryBrokenFileIsReportedInOneRun) {
+  writeGoodFolder(mainEdition());
+  replaceLine("wdata.dat", 3, "\"Blade3\",0,0,abc,10,90,200,0,\"c\"");
+  replaceLine("edata.dat", 5, "\"Enemy5\",1,50,120,90,3,2,20,0,0,7,0,0,0,0,10,0,\"c\"");
+  writePortrait("dat1/h1.dat", true);
+  writeBytes("snd/click.wav", std::string("RIFF....WAVEjunk"));
+  fs::remove(root_ / "html" / "index.html");
+
+  const auto report = check(mainEdition());
+  EXPECT_EQ(report.size(), 5u);
+  EXPECT_TRUE(reportedOnce(report, "dat2/wdata.dat:3:", "price"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/edata.dat:5:", "speedA 0"));
+  EXPECT_TRUE(reportedOnce(report, "dat1/h1.dat:0:", "(5, 5)"));
+  EXPECT_TRUE(reportedOnce(report, "snd/click.wav:0:", "no format chunk"));
+  EXPECT_TRUE(reportedOnce(report, "html/index.html:0:", "missing"));
+}
+
+TEST_F(DataFolderTest, TableEndingEarlyIsReportedAtItsEnd) {
+  writeGoodFolder(mainEdition());
+  writeTable("idata.dat", 11, itemLine);
+  EXPECT_TRUE(reportedOnce(check(mainEdition()), "dat2/idata.dat:11:", "cut short"));
+}
+
+struct RecordCase {
+  const char* file;
+  int line;
+  const char* text;
+  const char* expected;  // empty: the record is fine
+};
+
+class RecordRuleTest : public DataFolderTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(RecordRuleTest, ReportsTheRecordAtItsLine) {
+  const RecordCase& c = GetParam();
+  writeGoodFolder(mainEdition());
+  replaceLine(c.file, c.line, c.text);
+  const auto report = check(mainEdition());
+  if (std::string(c.expected).empty()) {
+    EXPECT_TRUE(report.empty()) << report.front();
+  } else {
+    ASSERT_EQ(report.size(), 1u) << c.text;
+    EXPECT_TRUE(reportedOnce(report, "dat2/" + std::string(c.file) + ":" + std::to_string(c.line) + ":", c.expected));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RecordRuleTest,
+    ::testing::Values(
+        // Guns: the shop's type text by index must match the kind the battle fires.
+        RecordCase{"wdata.dat", 8, "\"Gun8\",3,1,300,10,80,300,12,\"c\"", "shop's type for gun 3"},
+        RecordCase{"wdata.dat", 13, "\"Gun13\",0,1,300,10,80,300,12,\"c\"", "gun kind 0"},
+        RecordCase{"wdata.dat", 6, "\"Gun6\",1,1,300,10,80,300,0,\"c\"", "magazine 0"},
+        RecordCase{"wdata.dat", 2, "\"Blade2\",0,0,100,10,0,200,0,\"c\"", "accuracy 0"},
+        RecordCase{"idata.dat", 1, "\"\",1,50,\"c\"", "no name"},
+        // Attack B is only checked where it can be chosen.
+        RecordCase{"edata.dat", 7, "\"Enemy7\",1,50,120,90,3,2,20,0,40,7,30,1,0,7,10,0,\"c\"", "speedB 0"},
+        RecordCase{"edata.dat", 7, "\"Enemy7\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", ""},
+        RecordCase{"edata.dat", 14, "\"悪霊\",2,50,120,90,4,2,20,0,40,7,0,0,0,7,10,0,\"c\"", "speedB 0"},
+        // Named behaviours draw more frames than the standard attack.
+        RecordCase{"edata.dat", 33, "\"スナッチャー\",0,50,120,90,4,2,20,0,40,7,20,1,40,13,10,20,\"c\"",
+                   "its attacks draw 8"},
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,18,0,0,0,0,10,0,\"c\"", "effectA 18"},
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,700,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "battle field"},
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,21,\"c\"", ""},
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,13,\"c\"", "dropItem 13"},
+        RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"}));
+
+TEST_F(DataFolderTest, SideStoryHasNoWeaponSpoils) {
+  writeGoodFolder(sideEdition());
+  replaceLine("t_edata.dat", 4, "\"Enemy4\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,20,\"c\"");
+  replaceLine("t_edata.dat", 5, "\"Enemy5\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,6,\"c\"");
+  const auto report = check(sideEdition());
+  ASSERT_EQ(report.size(), 1u);
+  EXPECT_TRUE(reportedOnce(report, "dat2/t_edata.dat:4:", "dropItem 20"));
+}
+
+TEST(WaveTest, AcceptsPcmAndNamesTheFault) {
+  std::string why;
+  const auto ok = parseWave(tinyWave(), why);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->sampleRate, 22050);
+  EXPECT_EQ(ok->dataBytes, 4u);
+
+  auto compressed = tinyWave();
+  compressed[20] = 2;
+  EXPECT_FALSE(parseWave(compressed, why));
+  EXPECT_NE(why.find("PCM"), std::string::npos);
+
+  auto cut = tinyWave();
+  cut.resize(cut.size() - 3);
+  EXPECT_FALSE(parseWave(cut, why));
+  EXPECT_NE(why.find("past the end"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morak
