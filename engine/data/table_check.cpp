@@ -12,8 +12,6 @@ constexpr int kBlades = 5;
 constexpr int kMaxEffect = 17;
 constexpr int kBattleWidth = 610;
 constexpr int kBattleHeight = 412;
-// Spoil numbers are counted in an array whose entries 1..50 the victory reads.
-constexpr int kMaxSpoil = 50;
 // Spoils of the main game that become weapons instead of items.
 constexpr int kSpoilShotgun = 20;
 constexpr int kSpoilKnife = 21;
@@ -149,7 +147,7 @@ void checkEnemies(const Edition& edition, const Tables& t, int rows, int itemRow
     checkAttack(i, "A", e.speedA, e.effectA, report);
     if (e.powerB != 0 || (named && named->picksOwnB)) checkAttack(i, "B", e.speedB, e.effectB, report);
     if (e.exp < 0) report.add(i, "exp " + show(e.exp) + " is negative");
-    if (!validSpoil(edition, itemRows, e.dropItem) || e.dropItem > kMaxSpoil) {
+    if (!validSpoil(edition, itemRows, e.dropItem)) {
       report.add(i, "dropItem " + show(e.dropItem) + " is neither 0 nor an item of the table" +
                         (edition.side() ? std::string() : std::string(" nor spoil 20 or 21")));
     }

@@ -30,6 +30,17 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
   return s;
 }
 
+// Cells a script may put the hero on: the map and the home base.
+int checkedCell(int cell) {
+  if (cell < 0 || cell > kMapCellsUsed) throw RangeError("cell " + std::to_string(cell) + " is outside the map");
+  return cell;
+}
+
+int checkedFacing(int facing) {
+  if (facing < 0 || facing > 3) throw RangeError("facing " + std::to_string(facing) + " is not 0..3");
+  return facing;
+}
+
 bool anyoneJoined(const GameState& s) {
   for (int k = 0; k < 3; ++k) {
     if (s.Party[k].joined == 1) return true;
@@ -125,8 +136,8 @@ void LineRunner::run() {
       break;
     case 'A': {
       const int cell = num(2, 4), facing = num(6, 1);
-      step([&] { s.HeroPos = cell; });
-      step([&] { s.HeroFacing = facing; });
+      step([&] { s.HeroPos = checkedCell(cell); });
+      step([&] { s.HeroFacing = checkedFacing(facing); });
       step([&] { RedrawView(game_); });
       break;
     }
@@ -271,8 +282,8 @@ void LineRunner::warp() {
   GameState& s = game_.state;
   FieldWindow& f = game_.field();
   const int cell = num(2, 4), facing = num(6, 1), map = num(7, 1);
-  step([&] { s.HeroPos = cell; });
-  step([&] { s.HeroFacing = facing; });
+  step([&] { s.HeroPos = checkedCell(cell); });
+  step([&] { s.HeroFacing = checkedFacing(facing); });
   if (map == 5) {
     s.SpecialArea = 1;
     for (int k = 0; k < kMapCellsUsed; ++k) {
@@ -302,8 +313,8 @@ void LineRunner::warp() {
 void LineRunner::simpleWarp() {
   GameState& s = game_.state;
   const int cell = num(2, 4), facing = num(6, 1), map = num(7, 1);
-  s.HeroPos = cell;
-  s.HeroFacing = facing;
+  s.HeroPos = checkedCell(cell);
+  s.HeroFacing = checkedFacing(facing);
   LoadMap(game_, map, kEventWarp);
   RedrawView(game_);
 }

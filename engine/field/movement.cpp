@@ -31,6 +31,8 @@ bool anyoneJoined(const GameState& s) {
 
 void forward(Game& game) {
   GameState& s = game.state;
+  // A facing outside the compass (from damaged data) cannot walk anywhere.
+  if (s.HeroFacing < 0 || s.HeroFacing > 3) return;
   const CellEvent& here = s.CellEvents[s.HeroPos];
   if (wallAhead(s.MapCells[s.HeroPos], s.HeroFacing) != 0) {
     // A bump: only a cell whose script waits for it reacts.

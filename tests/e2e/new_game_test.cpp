@@ -4,44 +4,24 @@
 
 #include <fstream>
 
-#include "platform/play_script.h"
 #include "platform/text_file.h"
-#include "support/game_harness.h"
+#include "support/play_run.h"
 
 namespace morak {
 namespace {
 
-struct Run {
-  int exitCode = -1;
-  plat::HeadlessBackend backend;
-  test::TempDir dir;
-  std::string folder;
-};
-
-// Plays a script from the test data against a private copy of the game.
-void play(Run& run, const Edition& edition, const std::string& script,
-          const std::function<void(const std::string&)>& prepare = {}) {
-  test::copyGameTree(run.dir.path());
-  run.folder = edition.side() ? run.dir.path() + "/tovarine" : run.dir.path();
-  if (prepare) prepare(run.folder);
-  const std::string path = std::string(MORAK_TEST_DATA) + "/play/" + script;
-  plat::PlayScript ps(path, plat::readFileBytes(path));
-  run.exitCode = runGame(run.backend, edition, run.folder,
-                         [&](Game& game) { ps.attach(game.ui, run.backend); });
-  EXPECT_TRUE(ps.finished()) << ps.where();
-}
-
 TEST(EndToEnd, NewGameFromTheTitleToTheHomeBase) {
-  Run run;
+  test::PlayRun run;
   play(run, mainEdition(), "new_game.play");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.backend.messageBoxes().empty());
 }
 
 TEST(EndToEnd, ABrokenTableEndsTheProgramWithItsFileAndLine) {
-  Run run;
+  test::PlayRun run;
   play(run, mainEdition(), "start_new_game.play", [](const std::string& folder) {
-    std::ofstream(folder + "/dat2/wdata.dat", std::ios::trunc) << "\"ナイフ\",1,0,abc,5,90,0,0,\"\"\r\n";
+    ASSERT_TRUE(plat::writeCp932FileAtomic(folder + "/dat2/wdata.dat",
+                                           "\"ナイフ\",1,0,abc,5,90,0,0,\"\"\r\n"));
   });
   EXPECT_EQ(run.exitCode, 1);
   ASSERT_EQ(run.backend.messageBoxes().size(), 1u);

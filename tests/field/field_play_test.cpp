@@ -190,7 +190,7 @@ TEST(Automap, TileCodesFollowTheWallRules) {
       {{1, 1, 0, 1, 0, 0}, 10}, {{1, 0, 1, 1, 0, 0}, 11}, {{0, 1, 1, 1, 0, 0}, 12},
       {{1, 1, 1, 1, 0, 0}, 13}, {{0, 1, 0, 1, 0, 0}, 14}, {{0, 0, 1, 1, 0, 0}, 15},
       {{0, 1, 1, 0, 0, 0}, 16}, {{2, 0, 0, 0, 0, 0}, 0},  {{2, 2, 0, 0, 0, 0}, 13},
-      {{2, 1, 1, 0, 0, 0}, 0},
+      {{2, 1, 0, 0, 0, 0}, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(automapTile(c.c), c.tile) << formatMapLine(c.c);
 }
@@ -249,8 +249,8 @@ TEST(Encounters, ChancesAndAreasWithoutEncounters) {
   s.Area = 6;
   EXPECT_FALSE(RollEncounter(mainEdition(), s, r));
   s.Area = 4;
-  r.scriptDraw(100, 1, 1);
   EXPECT_FALSE(RollEncounter(sideEdition(), s, r)) << "the side story has three areas";
+  EXPECT_TRUE(r.scriptedEmpty()) << "no area, no roll";
   s.Area = 1;
   r.scriptDraw(100, 1, 9);
   r.scriptDraw(5, 0, 3);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "menus/field_window.h"
+#include "platform/picture_io.h"
 #include "shell/game_over_window.h"
 #include "support/game_harness.h"
 
@@ -180,7 +181,7 @@ TEST(NameEntry, EmptyNameBecomesTheDefaultAndBlanksStay) {
 }
 
 TEST(NameEntry, NamesTheSaveFileCannotHoldAreRefused) {
-  for (const std::string bad : {"A\"B", "ゆう😀", std::string("A\nB")}) {
+  for (const std::string& bad : {std::string("A\"B"), std::string("ゆう😀"), std::string("A\nB")}) {
     GameHarness h;
     h.click("Form0", "lbl_Menu", 0);
     dynamic_cast<plat::TextBox&>(h.control("Form1", "Text1")).setText(bad);

@@ -34,10 +34,10 @@ struct FixtureMap {
     for (int i = 0; i + 1 < count; ++i) open(from + i * step, from + (i + 1) * step);
   }
 
-  void write(const std::string& dat2, int map) const {
+  void write(const std::string& dat2, int map, const std::string& prefix = "") const {
     const std::string nn = (map < 10 ? "0" : "") + std::to_string(map);
-    std::ofstream m(dat2 + "/map" + nn + ".dat", std::ios::binary | std::ios::trunc);
-    std::ofstream e(dat2 + "/ilist" + nn + ".dat", std::ios::binary | std::ios::trunc);
+    std::ofstream m(dat2 + "/" + prefix + "map" + nn + ".dat", std::ios::binary | std::ios::trunc);
+    std::ofstream e(dat2 + "/" + prefix + "ilist" + nn + ".dat", std::ios::binary | std::ios::trunc);
     for (int k = 0; k < kMapCellsUsed; ++k) {
       m << formatMapLine(cells[k]) << "\r\n";
       e << formatItemLine(events[k]) << "\r\n";

@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,700,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "battle field"},
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,21,\"c\"", ""},
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,13,\"c\"", "dropItem 13"},
-        RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"}));
+        RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(DataFolderTest, SideStoryHasNoWeaponSpoils) {
   writeGoodFolder(sideEdition());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "build_io.h"
+#include "maps_build.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "text_convert.h"
@@ -40,11 +41,12 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(source)) throw build::BuildError(source.string() + ": no such source folder");
     for (const char* sub : {"dat1", "dat2", "snd", "html"}) fs::create_directories(out / sub);
     const int texts = build::convertTextFiles(source, out / "dat2");
+    const int maps = build::convertMapPlans(edition, source, out / "dat2");
     const int pages = copyHelpPages(source, out / "html");
     const int pictures = build::writePictures(edition, out / "dat1");
     const int sounds = build::writeSounds(edition, out / "snd");
-    std::printf("content_builder: %s: %d text files, %d help pages, %d pictures, %d sounds\n",
-                out.string().c_str(), texts, pages, pictures, sounds);
+    std::printf("content_builder: %s: %d text files, %d maps, %d help pages, %d pictures, %d sounds\n",
+                out.string().c_str(), texts, maps, pages, pictures, sounds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "content_builder: %s\n", e.what());
     return 1;

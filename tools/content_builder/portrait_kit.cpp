@@ -1,5 +1,6 @@
 #include "portrait_kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace art {

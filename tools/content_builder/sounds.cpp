@@ -43,7 +43,7 @@ Mix stairs(Flavour f) {
   Mix m(0.55);
   for (int i = 0; i < 3; ++i) {
     const double at = i * 0.16;
-    footstep(m, at, 80 + 12 * i, 1.0 - 0.15 * i, f, 21 + static_cast<std::uint32_t>(i));
+    footstep(m, at, 80 + 12 * i, 0.85 - 0.15 * i, f, 21 + static_cast<std::uint32_t>(i));
     // Metal steps ring in the side story's service shafts.
     if (f.side) m.tone(at, 0.15, Osc::Sine, 620 + 40 * i, 600 + 40 * i, {0.001, 0.05}, 0.12);
   }

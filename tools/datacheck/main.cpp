@@ -2,8 +2,9 @@
 // Checks a game data folder (by default the folder this program sits in) and
 // prints every problem as "<file>:<line>: <what>"; line 0 stands for the file
 // as a whole. Exit status 0 when the folder is clean, 1 when problems were
-// found, 2 on wrong usage.
+// found, 2 on wrong usage or a folder that does not exist.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "data/data_check.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     }
   }
   if (folder.empty()) folder = plat::executableDir();
+  if (!std::filesystem::is_directory(folder)) {
+    std::fprintf(stderr, "datacheck: %s is not a folder\n", folder.c_str());
+    return 2;
+  }
 
   const morak::Edition& chosen = edition == "main"   ? morak::mainEdition()
                                  : edition == "side" ? morak::sideEdition()

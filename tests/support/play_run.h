@@ -1,0 +1,36 @@
+#pragma once
+// Runs the whole program (title and all) on the headless backend, driven by a
+// play script from the test data, in a private copy of the game tree.
+#include <functional>
+#include <string>
+
+#include "platform/play_script.h"
+#include "platform/text_file.h"
+#include "support/game_harness.h"
+
+namespace morak::test {
+
+struct PlayRun {
+  int exitCode = -1;
+  plat::HeadlessBackend backend;
+  TempDir dir;
+  std::string folder;
+  // Anything the test wants to do with the game before the title opens.
+  std::function<void(Game&)> onStart;
+};
+
+inline void play(PlayRun& run, const Edition& edition, const std::string& script,
+                 const std::function<void(const std::string&)>& prepare = {}) {
+  copyGameTree(run.dir.path());
+  run.folder = edition.side() ? run.dir.path() + "/tovarine" : run.dir.path();
+  if (prepare) prepare(run.folder);
+  const std::string path = std::string(MORAK_TEST_DATA) + "/play/" + script;
+  plat::PlayScript ps(path, plat::readFileBytes(path));
+  run.exitCode = runGame(run.backend, edition, run.folder, [&](Game& game) {
+    ps.attach(game.ui, run.backend);
+    if (run.onStart) run.onStart(game);
+  });
+  EXPECT_TRUE(ps.finished()) << ps.where();
+}
+
+}  // namespace morak::test
