@@ -8,11 +8,12 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bench_report.h"
 #include "field/renderer.h"
 #include "platform/surface.h"
+#include "support/fixture_map.h"
 
 namespace {
 
@@ -43,33 +44,24 @@ struct Sheets {
 // face piece, wall variants and two objects, seen facing north.
 struct Scene {
   static constexpr int kHero = 1025;
-  std::unique_ptr<morak::MapArray> cells = std::make_unique<morak::MapArray>();
-  std::unique_ptr<morak::EventArray> events = std::make_unique<morak::EventArray>();
+  std::unique_ptr<morak::test::FixtureMap> map = std::make_unique<morak::test::FixtureMap>();
 
   Scene() {
-    for (int k = 0; k < morak::kMapCellsUsed; ++k) (*cells)[k] = MapCell{1, 1, 1, 1, 0, 0};
     const int p = kHero;
-    for (int c : {p, p - 50, p - 100}) openNorth(c);
-    openEast(p - 1);
-    openEast(p);
-    openNorth(p + 1);
-    openEast(p - 51);
-    openNorth(p - 51);
-    openEast(p - 100);
-    (*cells)[p - 50].floorCode = 1;
-    (*cells)[p - 100].ceilCode = 1;
-    (*events)[p - 50] = CellEvent{1, 0, 0, 0, 5, 0, 0};
-    (*events)[p - 100] = CellEvent{1, 0, 0, 0, 2, 0, 0};
+    morak::test::FixtureMap& m = *map;
+    m.corridor(p, -50, 4);
+    m.open(p, p - 1);  // the side cell's front is a wall: a face piece
+    m.open(p, p + 1);  // open beyond: column 3 one cell ahead
+    m.open(p + 1, p - 49);
+    m.open(p - 50, p - 51);  // open beyond: column 1 two cells ahead
+    m.open(p - 51, p - 101);
+    m.open(p - 100, p - 99);
+    m.cells[p - 50].floorCode = 1;
+    m.cells[p - 100].ceilCode = 1;
+    m.events[p - 50] = CellEvent{1, 0, 0, 0, 5, 0, 0};
+    m.events[p - 100] = CellEvent{1, 0, 0, 0, 2, 0, 0};
   }
-  void openNorth(int c) {
-    (*cells)[c].wallN = 0;
-    (*cells)[c - 50].wallS = 0;
-  }
-  void openEast(int c) {
-    (*cells)[c].wallE = 0;
-    (*cells)[c + 1].wallW = 0;
-  }
-  morak::ViewWorld world() const { return {cells.get(), events.get(), 5, 1, false}; }
+  morak::ViewWorld world() const { return {&map->cells, &map->events, 5, 1, false}; }
 };
 
 struct Setup {
@@ -79,17 +71,20 @@ struct Setup {
   morak::ViewRenderer renderer;
 
   std::int64_t compose() {
-    renderer.compose(scene.world(), sheets.view(), Scene::kHero, (*scene.cells)[Scene::kHero], 0, work);
+    const MapCell& here = scene.map->cells[Scene::kHero];
+    renderer.compose(scene.world(), sheets.view(), Scene::kHero, here, 0, work);
     return renderer.pixelsWritten;
   }
 };
 
 void benchDrawView(benchmark::State& state, Setup* s) {
+  std::int64_t pixels = 0;
   for (auto _ : state) {
-    s->compose();
+    pixels = s->compose();
     benchmark::DoNotOptimize(s->work.data());
     benchmark::ClobberMemory();
   }
+  state.SetBytesProcessed(state.iterations() * pixels * 4);
 }
 
 void benchMemcpy(benchmark::State& state, std::size_t bytes) {
@@ -99,27 +94,8 @@ void benchMemcpy(benchmark::State& state, std::size_t bytes) {
     benchmark::DoNotOptimize(dst.data());
     benchmark::ClobberMemory();
   }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
-
-// Shows the usual table and keeps the CPU time per iteration of each run:
-// other work on the machine then stretches neither side of the ratio.
-class CollectingReporter : public benchmark::ConsoleReporter {
- public:
-  // No colour codes: the figure line follows the table and is read by
-  // scripts, which must not find escape sequences in front of it.
-  CollectingReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        nsPerCall[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  std::map<std::string, double> nsPerCall;
-};
 
 }  // namespace
 
@@ -131,19 +107,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("field.drawview", benchDrawView, &setup);
 
   benchmark::Initialize(&argc, argv);
-  CollectingReporter reporter;
+  bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  const auto& ns = reporter.nsPerCall;
-  const auto it = ns.find("field.drawview");
-  if (it == ns.end()) return 0;  // filtered out on the command line
-  const auto base = ns.find("memcpy.drawview_bytes");
-  if (base == ns.end() || base->second <= 0) {
+  if (!reporter.nsPerCall.count("field.drawview")) return 0;  // filtered out on the command line
+  if (!reporter.print("field.drawview", "memcpy.drawview_bytes", "ns", "memcpy_ns")) {
     std::fprintf(stderr, "field.drawview: no memcpy baseline was measured\n");
     return 1;
   }
-  std::printf("field.drawview ns=%.1f memcpy_ns=%.1f ratio=%.2f\n", it->second, base->second,
-              it->second / base->second);
   return 0;
 }

@@ -3,6 +3,8 @@
 //   raster.<figure>.<W>x<H> ns=<per call> memcpy_ns=<per call> ratio=<ns/memcpy_ns>
 #include <benchmark/benchmark.h>
 
+#include "bench_report.h"
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -64,26 +66,6 @@ void benchStretch(benchmark::State& state, Size size) {
   }
 }
 
-// Shows the usual table and keeps the CPU time per iteration of each run:
-// other work on the machine then stretches neither side of a ratio.
-class CollectingReporter : public benchmark::ConsoleReporter {
- public:
-  // No colour codes: the figure lines follow the table and are read by
-  // scripts, which must not find escape sequences in front of them.
-  CollectingReporter() : ConsoleReporter(OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        nsPerCall[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  std::map<std::string, double> nsPerCall;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,7 +92,7 @@ int main(int argc, char** argv) {
   }
 
   benchmark::Initialize(&argc, argv);
-  CollectingReporter reporter;
+  bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 

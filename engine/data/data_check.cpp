@@ -1,6 +1,7 @@
 #include "data/data_check.h"
 
 #include "data/help_check.h"
+#include "data/map_check.h"
 #include "data/picture_check.h"
 #include "data/sound_check.h"
 #include "data/table_check.h"
@@ -22,6 +23,8 @@ CheckReport checkDataFolder(const DataFolder& folder) {
 
   checkTables(folder, problems);
   report.filesChecked += 3;
+
+  report.filesChecked += checkMaps(folder, problems);
 
   // The hero's portrait is drawn by the name entry of a new game.
   checkMaskedPicture(folder, folder.name("dat1", "h1.dat"), kPortrait, problems);

@@ -1,6 +1,7 @@
 #include "field/map_loader.h"
 
 #include <cstdio>
+#include <map>
 
 #include "events/run_event.h"
 #include "field/map_files.h"
@@ -56,28 +57,45 @@ void loadSheets(FieldWindow& f, int map, bool side) {
   }
   if (set == 0) return;
   const std::string base = "chip" + std::to_string(set);
-  f.src1 = f.loadPicture("dat1", base + "1.dat");
-  f.src2 = f.loadPicture("dat1", base + "2.dat");
-  f.src3 = f.loadPicture("dat1", base + "3.dat");
+  f.loadSheet(f.src1, "src1", "dat1", base + "1.dat");
+  f.loadSheet(f.src2, "src2", "dat1", base + "2.dat");
+  f.loadSheet(f.src3, "src3", "dat1", base + "3.dat");
+}
+
+// The object pictures a map shows, by src5 element.
+std::map<int, std::string> objectFiles(const Entrance& e, bool side) {
+  std::map<int, std::string> files;
+  if (side) {
+    for (int v = 101; v <= 114; ++v) files[v] = "obj" + threeDigits(v) + ".dat";
+    for (int el = 6; el <= e.lastElement; ++el) {
+      files[el] = "obj" + threeDigits(e.objPicBase + el - 6) + ".dat";
+    }
+    return files;
+  }
+  const char* letters[] = {"A", "B", "C", "D"};
+  for (int el = 0; el < 4; ++el) files[el] = std::string("obj00") + letters[el] + ".dat";
+  for (int el = 4; el <= e.lastElement; ++el) {
+    files[el] = "obj" + threeDigits(e.objPicBase + el - 4) + ".dat";
+  }
+  if (e.sharedFirst) {
+    files[e.sharedFirst] = "obj008.dat";
+    files[e.sharedFirst + 1] = "obj012.dat";
+  }
+  return files;
 }
 
 void loadObjects(FieldWindow& f, const Entrance& e, bool side) {
-  f.src5.clear();
-  if (side) {
-    for (int v = 101; v <= 114; ++v) f.src5[v] = f.loadPicture("dat1", "obj" + threeDigits(v) + ".dat");
-    for (int el = 6; el <= e.lastElement; ++el) {
-      f.src5[el] = f.loadPicture("dat1", "obj" + threeDigits(e.objPicBase + el - 6) + ".dat");
+  const auto files = objectFiles(e, side);
+  for (auto it = f.src5.begin(); it != f.src5.end();) {
+    if (files.count(it->first)) {
+      ++it;
+    } else {
+      f.forgetSheet("src5:" + std::to_string(it->first));
+      it = f.src5.erase(it);
     }
-    return;
   }
-  const char* letters[] = {"A", "B", "C", "D"};
-  for (int el = 0; el < 4; ++el) f.src5[el] = f.loadPicture("dat1", std::string("obj00") + letters[el] + ".dat");
-  for (int el = 4; el <= e.lastElement; ++el) {
-    f.src5[el] = f.loadPicture("dat1", "obj" + threeDigits(e.objPicBase + el - 4) + ".dat");
-  }
-  if (e.sharedFirst) {
-    f.src5[e.sharedFirst] = f.loadPicture("dat1", "obj008.dat");
-    f.src5[e.sharedFirst + 1] = f.loadPicture("dat1", "obj012.dat");
+  for (const auto& [element, name] : files) {
+    f.loadSheet(f.src5[element], "src5:" + std::to_string(element), "dat1", name);
   }
 }
 

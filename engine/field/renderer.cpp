@@ -25,8 +25,9 @@ int px(double v) { return static_cast<int>(roundHalfEven(v)); }
 // Where the pieces of one cell land in `work` for one depth and column.
 struct CellLayout {
   Rect top, bottom, leftWall, rightWall, leftFace, rightFace, front, object;
-  bool stretched = false;
-  int leftFaceSrcX = 0;  // the near face has a piece of its own; deeper ones borrow the front's edge
+  // The near face has a piece of its own; deeper ones borrow the front
+  // wall's left edge.
+  int leftFaceSrcX = 0;
 };
 
 struct Layouts {
@@ -46,7 +47,6 @@ CellLayout depth1Layout(int x0) {
   l.rightFace = {rightX, 83, 33, 133};
   l.front = {px(x0 + kD1), 83, 133, 133};
   l.object = {x0, 50, 200, 200};
-  l.stretched = true;
   l.leftFaceSrcX = 50;
   return l;
 }
@@ -62,7 +62,6 @@ CellLayout depth2Layout(int x0) {
   l.rightFace = {rightX, 106, 22, 89};
   l.front = {px(x0 + kD2), 106, 89, 89};
   l.object = {x0, 83, 133, 133};
-  l.stretched = true;
   l.leftFaceSrcX = 50;
   return l;
 }
@@ -255,7 +254,10 @@ class Painter {
   void object(int cell, const CellLayout& l) {
     if (!src5_) return;
     const CellEvent& e = (*world_.events)[cell];
-    const int shown = facing_ == 0 ? e.showN : facing_ == 1 ? e.showE : facing_ == 2 ? e.showS : e.showW;
+    const int shown = facing_ == 0   ? e.showN
+                      : facing_ == 1 ? e.showE
+                      : facing_ == 2 ? e.showS
+                                     : e.showW;
     if (shown != 1 || e.object == 0) return;
     const int key = objectPictureIndex(e.object, world_.objPicBase, world_.area, world_.side);
     const auto it = src5_->find(key);
@@ -350,11 +352,12 @@ void DrawView(Game& game, int pos, int wallN, int wallE, int wallS, int wallW, i
   const MapCell here{wallN, wallE, wallS, wallW, ceilCode, floorCode};
   f.renderer.compose(world, sheets, pos, here, facing, f.work);
   // A loading picture of another size may still be on show.
+  constexpr int kView = FieldWindow::kView;
   plat::PictureBox& shown = f.main();
-  if (shown.picture().width() != FieldWindow::kView || shown.picture().height() != FieldWindow::kView) {
-    shown.setPicture(Surface(FieldWindow::kView, FieldWindow::kView, 0));
+  if (shown.picture().width() != kView || shown.picture().height() != kView) {
+    shown.setPicture(Surface(kView, kView, 0));
   }
-  plat::blit(shown.picture(), 0, 0, FieldWindow::kView, FieldWindow::kView, f.work, 0, 0, Rop::SrcCopy);
+  plat::blit(shown.picture(), 0, 0, kView, kView, f.work, 0, 0, Rop::SrcCopy);
   shown.refresh();
   game.ui.pump();
 }

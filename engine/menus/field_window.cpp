@@ -265,6 +265,15 @@ plat::Surface FieldWindow::loadPicture(const std::string& sub, const std::string
   return std::move(*pic);
 }
 
+void FieldWindow::loadSheet(plat::Surface& dst, const std::string& slot, const std::string& sub,
+                            const std::string& name) {
+  const std::string path = game_.file(sub, name);
+  auto it = sheetFiles_.find(slot);
+  if (it != sheetFiles_.end() && it->second == path) return;
+  dst = loadPicture(sub, name);
+  sheetFiles_[slot] = path;
+}
+
 void FieldWindow::openLoadChooserFromTitle() {
   lblMsg_->setCaption("ロードするデータを選択してください");
   frmMenu_[6]->setTag("0");

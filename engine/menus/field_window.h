@@ -72,6 +72,12 @@ class FieldWindow {
   // Loads a picture file; a missing or unreadable one ends the program with
   // a file error.
   plat::Surface loadPicture(const std::string& sub, const std::string& name);
+  // Loads a picture into one of the map's sheet slots, unless that slot
+  // already holds that very file: data files do not change while the game
+  // runs, and re-entering an area then costs no picture loading at all.
+  void loadSheet(plat::Surface& dst, const std::string& slot, const std::string& sub,
+                 const std::string& name);
+  void forgetSheet(const std::string& slot) { sheetFiles_.erase(slot); }
 
   // Shows the message prompt and handles events until the player answers it
   // with a click on the prompt or Space; then clears the message.
@@ -115,6 +121,7 @@ class FieldWindow {
   std::array<plat::Frame*, 8> frmMenu_{};
   std::array<std::vector<plat::Label*>, 8> menuLabels_;
   std::array<std::function<void(int)>, 8> menuActions_;
+  std::map<std::string, std::string> sheetFiles_;
 };
 
 // Loads the three tables, seeds the random service and centres the field

@@ -32,7 +32,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
 
 // The far background in 3 x 3 blocks of 100 pixels, so a shrunk copy can be
 // told from the full one.
-std::uint32_t farColour(int bx, int by) { return 0x101010u * static_cast<unsigned>(3 * by + bx + 1); }
+std::uint32_t farColour(int bx, int by) {
+  return 0x101010u * static_cast<unsigned>(3 * by + bx + 1);
+}
 
 std::uint32_t objectColour(int key) { return 0x0040C0u + static_cast<unsigned>(key) * 0x080800u; }
 
@@ -53,8 +55,11 @@ struct Sheets {
     src3.fillRect({250, 50, 50, 200}, kRightFace);
     src3.fillRect({50, 50, 200, 200}, kFront);
     src3.fillRect({50, 50, 50, 200}, kFrontEdge);
-    for (int by = 0; by < 3; ++by)
-      for (int bx = 0; bx < 3; ++bx) src4.fillRect({bx * 100, by * 100, 100, 100}, farColour(bx, by));
+    for (int by = 0; by < 3; ++by) {
+      for (int bx = 0; bx < 3; ++bx) {
+        src4.fillRect({bx * 100, by * 100, 100, 100}, farColour(bx, by));
+      }
+    }
     for (int k = 0; k < 3; ++k) {
       wallColumn(k, kLeftWall[k]);
       wallColumn(k + 4, kRightWall[k]);
@@ -169,8 +174,11 @@ TEST_F(ViewTest, FrontOfValueTwoDrawsNothingAndLooksNoFurther) {
     // Behind it lies an open corridor that must not show.
     map->corridor(kP + kStepOf[facing], kStepOf[facing], 3);
     draw(kP, facing);
-    for (int y = 50; y < 250; ++y)
-      for (int x = 50; x < 250; ++x) ASSERT_EQ(work.pixel(x, y), sheets().src4.pixel(x, y)) << x << "," << y;
+    for (int y = 50; y < 250; ++y) {
+      for (int x = 50; x < 250; ++x) {
+        ASSERT_EQ(work.pixel(x, y), sheets().src4.pixel(x, y)) << x << "," << y;
+      }
+    }
     setWall(kP, facing, 1);
   }
 }
@@ -201,8 +209,9 @@ TEST_P(SideOpeningTest, ShowsTheFacePieceOfTheNeighbour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFacings, SideOpeningTest,
-                         ::testing::Values(SideCase{0, true}, SideCase{0, false}, SideCase{1, true},
-                                           SideCase{1, false}, SideCase{2, true}, SideCase{2, false},
+                         ::testing::Values(SideCase{0, true}, SideCase{0, false},
+                                           SideCase{1, true}, SideCase{1, false},
+                                           SideCase{2, true}, SideCase{2, false},
                                            SideCase{3, true}, SideCase{3, false}));
 
 TEST_F(ViewTest, FacePiecesOneCellAheadBorrowTheFrontWallsEdge) {
@@ -221,10 +230,10 @@ TEST_F(ViewTest, SideColumnsOneCellAheadAreDrawnThroughOpenSides) {
   map->open(kP + 1, kP - 49);
   draw(kP, 0);
   checkAll({
-      {{0, 50, 50, 33}, kTop3},         // column 1's top strip, band from x -117
-      {{0, 83, 49, 133}, kFront},       // its front, x -84..48
-      {{250, 50, 50, 33}, kTop3},       // column 3's top strip, band from x 217
-      {{250, 83, 34, 133}, kFrontEdge}, // its front from x 250
+      {{0, 50, 50, 33}, kTop3},          // column 1's top strip, band from x -117
+      {{0, 83, 49, 133}, kFront},        // its front, x -84..48
+      {{250, 50, 50, 33}, kTop3},        // column 3's top strip, band from x 217
+      {{250, 83, 34, 133}, kFrontEdge},  // its front from x 250
       {{284, 83, 16, 133}, kFront},
   });
 }
@@ -303,7 +312,8 @@ struct MissingObjectCase {
   bool side;
 };
 
-class MissingObjectTest : public ViewTest, public ::testing::WithParamInterface<MissingObjectCase> {};
+class MissingObjectTest : public ViewTest,
+                          public ::testing::WithParamInterface<MissingObjectCase> {};
 
 TEST_P(MissingObjectTest, DrawsNothing) {
   const MissingObjectCase& c = GetParam();
@@ -321,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingObjectCase{"object 12 in area 5", 12, 5, 49, false},
                       MissingObjectCase{"a picture the map did not load", 9, 1, 5, false},
                       MissingObjectCase{"a number below the area's pictures", 6, 4, 28, false},
-                      MissingObjectCase{"side story, shared numbers have no picture", 1, 1, 6, true}),
+                      MissingObjectCase{"side story, 1 to 4 have no picture", 1, 1, 6, true}),
     [](const auto& info) {
       std::string n = info.param.what;
       for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -454,7 +464,8 @@ TEST(DrawViewInGame, ShowsTheComposedViewAndKeepsTheNeighbours) {
 
   Surface expected(300, 300, 0);
   ViewRenderer r;
-  r.compose({&map->cells, &map->events, 5, 1, false}, sheets().view(), kP, map->cells[kP], 0, expected);
+  r.compose({&map->cells, &map->events, 5, 1, false}, sheets().view(), kP, map->cells[kP], 0,
+            expected);
   EXPECT_TRUE(f.work == expected);
   EXPECT_TRUE(f.main().picture() == expected);
   EXPECT_EQ(f.renderer.Depth2Cells, (std::array<int, 3>{kP - 101, kP - 100, kP - 99}));

@@ -113,7 +113,9 @@ double hash01(int a, int b, int c) {
 
 double lightOn(Vec3 normal) {
   static const Vec3 kToLight = normalised({-0.45, -0.8, -0.55});
-  return 0.5 + 0.62 * std::max(0.0, dot(normalised(normal), kToLight));
+  // Scaled so a face turned straight at the eye keeps its own colour.
+  static const double kFront = 0.45 + 0.6 * -kToLight.z;
+  return (0.45 + 0.6 * std::max(0.0, dot(normalised(normal), kToLight))) / kFront;
 }
 
 Rgb litColour(Rgb base, Vec3 normal) { return shade(base, lightOn(normal)); }

@@ -2,7 +2,6 @@
 // conduits, a cyan light line along every wall, wall screens beside the
 // bright ceiling lights and glowing shafts under the floor gratings.
 #include <cmath>
-#include <numbers>
 
 #include "field_textures.h"
 #include "field_tiles.h"
@@ -25,11 +24,7 @@ void emblem(Pen& pen, Pt c, double r) {
   pen.shape(circle(c, r), linear({c.x - r, c.y - r}, rgb(150, 162, 178), {c.x + r, c.y + r}, rgb(76, 84, 98)),
             kFieldInk, 1.4);
   drawGlow(pen, circle(c, r * 0.78), kCyan, 1.4, true);
-  Poly o{{c.x - r * 0.5, c.y + r * 0.45}, {c.x - r * 0.22, c.y + r * 0.45}};
-  const Poly bow = arc({c.x, c.y - r * 0.05}, r * 0.42, r * 0.42, 0.72 * std::numbers::pi, 2.28 * std::numbers::pi);
-  o.insert(o.end(), bow.begin(), bow.end());
-  o.push_back({c.x + r * 0.22, c.y + r * 0.45});
-  o.push_back({c.x + r * 0.5, c.y + r * 0.45});
+  const Poly o = omegaGlyph(c, r * 0.42);
   drawGlow(pen, o, kCyan, 1.6);
 }
 

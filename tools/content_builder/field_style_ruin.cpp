@@ -17,16 +17,6 @@ const BlockLook kFlag{rgb(164, 136, 98), 0.1, rgb(84, 64, 44), 1.3, rgb(192, 166
 const Rgb kFrieze = rgb(172, 138, 94);
 const Rgb kWater = rgb(36, 92, 100);
 
-// The Ω of the ruin's builders, centred on c.
-Poly omega(Pt c, double r) {
-  Poly p{{c.x - r * 1.15, c.y + r * 0.95}, {c.x - r * 0.55, c.y + r * 0.95}};
-  const Poly bow = arc({c.x, c.y - r * 0.1}, r, r, 0.72 * std::numbers::pi, 2.28 * std::numbers::pi, 28);
-  p.insert(p.end(), bow.begin(), bow.end());
-  p.push_back({c.x + r * 0.55, c.y + r * 0.95});
-  p.push_back({c.x + r * 1.15, c.y + r * 0.95});
-  return p;
-}
-
 void frieze(Pen& pen, double x0, double x1, const Light& light) {
   const double y0 = 75, y1 = 100, step = 12.5;
   pen.fill(rect(x0, y0, x1 - x0, y1 - y0),
@@ -89,7 +79,7 @@ class RuinStyle : public TileStyle {
       const Poly plaque = rect(118, 112, 64, 54);
       pen.fill(plaque, linear({118, 112}, shade(kFrieze, 0.8), {182, 166}, shade(kFrieze, 1.05)));
       drawIncised(pen, plaque, 2.4, kFrieze, true);
-      drawIncised(pen, omega({150, 140}, 15), 3.2, kFrieze);
+      drawIncised(pen, omegaGlyph({150, 140}, 15), 3.2, kFrieze);
     }
     if (variant == 1) torch(pen, 25);
     if (variant == 2) wetFoot(pen, length);
@@ -108,9 +98,15 @@ class RuinStyle : public TileStyle {
       Poly hole;
       for (int k = 0; k < 18; ++k) {
         const double t = 2 * std::numbers::pi * k / 18, r = 0.8 + 0.3 * hash01(k, 31);
-        hole.push_back({150 + 30 * r * std::cos(t), 22 + 16 * r * std::sin(t)});
+        hole.push_back({150 + 38 * r * std::cos(t), 22 + 17 * r * std::sin(t)});
       }
-      pen.fill(hole, radial({150, 22}, 30, rgb(236, 246, 255), rgb(130, 180, 226)));
+      // The slab is thick: past the broken edge the shaft's far side shows,
+      // and the daylight above it.
+      pen.fill(hole, linear({150, 10}, rgb(70, 52, 36), {150, 40}, rgb(150, 120, 84)));
+      pen.pushClip(hole);
+      pen.fill(translate(scale(hole, {150, 22}, 0.9, 0.8), 0, -6),
+               radial({150, 16}, 38, rgb(255, 255, 240), rgb(120, 180, 230)));
+      pen.popClip();
       pen.stroke(hole, 3.5, rgb(222, 196, 150), true);
       pen.stroke(hole, 1.2, kFieldInk, true);
     }
@@ -119,9 +115,9 @@ class RuinStyle : public TileStyle {
   void floor(Pen& pen, bool alternative) const override {
     if (!alternative) {
       drawBlocks(pen, {{-60, 0, 360, 50}, 50, 25, 25, 41}, kFlag, evenLight());
-      for (int i = 0; i < 14; ++i) {
-        const Pt p{40 + 220 * hash01(i, 42), 4 + 44 * hash01(i, 43)};
-        pen.shape(ellipse(p, 2.2, 1.4), shade(kFlag.base, 0.8), kFlag.mortar, 0.6);
+      for (int i = 0; i < 40; ++i) {
+        const Pt p{-20 + 340 * hash01(i, 42), 2 + 46 * hash01(i, 43)};
+        pen.fill(ellipse(p, 1.4, 0.9), shade(kFlag.base, 0.7));
       }
       return;
     }

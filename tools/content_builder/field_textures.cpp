@@ -139,6 +139,15 @@ void drawFlame(Pen& pen, Pt base, double size, double lean, const FlameColours& 
   drawFlame(pen.canvas(), pen.map()(base), size * pen.map().scaleAt(base), lean, colours);
 }
 
+Poly omegaGlyph(Pt c, double r) {
+  Poly p{{c.x - r * 1.15, c.y + r * 0.95}, {c.x - r * 0.55, c.y + r * 0.95}};
+  const Poly bow = arc({c.x, c.y - r * 0.1}, r, r, 0.72 * std::numbers::pi, 2.28 * std::numbers::pi, 28);
+  p.insert(p.end(), bow.begin(), bow.end());
+  p.push_back({c.x + r * 0.55, c.y + r * 0.95});
+  p.push_back({c.x + r * 1.15, c.y + r * 0.95});
+  return p;
+}
+
 void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour, const Light& light) {
   const Poly body = rect(a0, b - radius, a1 - a0, radius * 2);
   pen.fill(body, litPaint(

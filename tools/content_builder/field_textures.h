@@ -68,6 +68,8 @@ constexpr FlameColours kFireFlame{rgb(200, 40, 12), rgb(250, 150, 30), rgb(255, 
 void drawFlame(Canvas& c, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
 // The same on a plane, in its design units.
 void drawFlame(Pen& pen, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
+// The Ω of the ruin's builders as a line to stroke, centred on c.
+Poly omegaGlyph(Pt c, double r);
 // A round pipe lying along a (from a0 to a1) with its middle at b.
 void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour, const Light& light);
 

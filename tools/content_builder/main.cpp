@@ -11,6 +11,7 @@
 #include "maps_build.h"
 #include "pictures.h"
 #include "sounds.h"
+#include "story_content.h"
 #include "text_convert.h"
 
 namespace fs = std::filesystem;
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
     const int pages = copyHelpPages(source, out / "html");
     const int pictures = build::writePictures(edition, out / "dat1");
     const int sounds = build::writeSounds(edition, out / "snd");
+    const build::StoryCount story = build::writeStory(edition, out / "dat1", out / "snd");
     std::printf("content_builder: %s: %d text files, %d maps, %d help pages, %d pictures, %d sounds\n",
-                out.string().c_str(), texts, maps, pages, pictures, sounds);
+                out.string().c_str(), texts, maps, pages, pictures + story.pictures,
+                sounds + story.sounds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "content_builder: %s\n", e.what());
     return 1;

@@ -169,4 +169,6 @@ void paintDjBrothers(Canvas& c, Mood mood) {
   jimmy::paint(c, Xf{166, 74, 0.66}, mood);
 }
 
+void paintJimmy(Canvas& c, Mood mood) { jimmy::paint(c, Xf{120, 16, 0.95}, mood); }
+
 }  // namespace art

@@ -23,5 +23,7 @@ void paintMiroku(Canvas& c, Mood mood);
 // The side story's party.
 void paintHeroOnLeave(Canvas& c, Mood mood);
 void paintDjBrothers(Canvas& c, Mood mood);
+// ジミー alone, for the scenes where he speaks for the pair.
+void paintJimmy(Canvas& c, Mood mood);
 
 }  // namespace art

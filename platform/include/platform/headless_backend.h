@@ -48,6 +48,14 @@ class HeadlessBackend : public Backend {
   };
   const std::map<int, WindowState>& windows() const { return windows_; }
   const std::vector<std::string>& sounds() const { return sounds_; }
+  // Forgets the sounds, shell requests and message boxes recorded so far
+  // (long benchmark runs would otherwise keep them all).
+  void clearRecords() {
+    sounds_.clear();
+    shell_.clear();
+    programs_.clear();
+    boxes_.clear();
+  }
   const std::vector<std::string>& shellRequests() const { return shell_; }
   const std::vector<std::string>& programsStarted() const { return programs_; }
   struct Box {

@@ -1,0 +1,103 @@
+// The opening and ending as sequences of (text, picture, wait) on the
+// virtual clock.
+#include <gtest/gtest.h>
+
+#include "menus/field_window.h"
+#include "platform/picture_io.h"
+#include "scenes/ending.h"
+#include "scenes/opening.h"
+#include "support/event_harness.h"
+
+namespace morak {
+namespace {
+
+struct Beat {
+  std::string text;
+  bool shown;
+  std::uint64_t waitMs;
+  std::uint32_t centre;  // the view's middle pixel
+};
+
+// Records what is on screen at every timed wait of a scene.
+std::vector<Beat> record(test::EventHarness& h, void (*scene)(Game&)) {
+  std::vector<Beat> beats;
+  h.backend.onIdle = [&](plat::HeadlessBackend& b, std::optional<std::uint64_t> deadline) {
+    if (!deadline) return false;
+    plat::Label& l = h.f().label1();
+    beats.push_back({l.caption(), l.visible(), *deadline - b.nowMs(),
+                     h.f().main().picture().pixel(150, 150)});
+    return false;
+  };
+  scene(*h.game);
+  return beats;
+}
+
+TEST(Opening, PlaysItsParagraphsOverThirtyNineSeconds) {
+  test::EventHarness h;
+  const auto beats = record(h, PlayOpening);
+  ASSERT_EQ(beats.size(), 21u);
+  std::uint64_t total = 0;
+  for (const Beat& b : beats) total += b.waitMs;
+  EXPECT_EQ(total, 39000u);
+  EXPECT_FALSE(beats[0].shown);
+  EXPECT_EQ(beats[0].waitMs, 2000u);
+  EXPECT_EQ(beats[1].text, "太古の昔、この地球上には");
+  EXPECT_EQ(beats[3].text,
+            "太古の昔、この地球上には\r\n\r\n今を遥かに凌ぐ高度な文明が\r\n\r\n存在していたと言われている");
+  EXPECT_EQ(beats[3].waitMs, 3000u);
+  // A paragraph that starts with a picture appends after three breaks.
+  EXPECT_EQ(beats[4].text.substr(beats[3].text.size()), "\r\n\r\n\r\n神話や伝説として語り継がれている");
+  const plat::Surface op1 = *plat::readPictureFile(h.folder + "/dat1/op1.dat");
+  EXPECT_EQ(beats[4].centre, op1.pixel(150, 150));
+  EXPECT_EQ(beats[9].text, "神話や伝説と共に") << "a new paragraph replaces the text";
+  EXPECT_EQ(beats[9].centre, 0u) << "and clears the picture";
+  EXPECT_EQ(beats[20].text.substr(beats[20].text.rfind('\n') + 1),
+            "『Ω』の奥深くに眠っているという伝説が・・・");
+  EXPECT_FALSE(h.f().label1().visible());
+  EXPECT_EQ(h.f().label1().caption(), "");
+}
+
+TEST(Opening, TheSideStoryWritesTheHerosName) {
+  test::EventHarness h(sideEdition());
+  h.s().Party[0].name = "ジョー";
+  const auto beats = record(h, PlayOpening);
+  ASSERT_EQ(beats.size(), 5u);
+  EXPECT_EQ(beats[3].text, "遺跡荒らしとして\r\n\r\n危険かつ多忙な日々を送る\r\n\r\nジョー");
+  EXPECT_EQ(beats[4].waitMs, 5000u);
+}
+
+TEST(Ending, EndsOverTheLastFieldViewWithTheClosingWords) {
+  test::EventHarness h;
+  h.f().work.fill(0x123456);
+  h.f().frmMenu(7).show();
+  const auto beats = record(h, PlayEnding);
+  ASSERT_EQ(beats.size(), 10u);
+  std::uint64_t total = 0;
+  for (const Beat& b : beats) total += b.waitMs;
+  EXPECT_EQ(total, 20000u);
+  EXPECT_FALSE(h.f().frmState(0).visible());
+  EXPECT_FALSE(h.f().lblMoney().visible());
+  EXPECT_FALSE(h.f().frmMenu(7).visible());
+  EXPECT_FALSE(h.f().label1().visible());
+  std::string spaces;
+  for (int i = 0; i < 27; ++i) spaces += "\u3000";
+  EXPECT_EQ(h.f().lblMsg().caption(), "Thank you for your playing...\r\n\r\n\r\n\r\n" + spaces + "fin.");
+  // Where the last picture is transparent the field view shows through.
+  const plat::Surface v07 = *plat::readPictureFile(h.folder + "/dat1/v07.dat");
+  const plat::Surface& view = h.f().main().picture();
+  int through = 0;
+  for (int y = 0; y < 300; y += 7) {
+    for (int x = 0; x < 300; x += 7) {
+      if (v07.pixel(x, y + 300) == 0xFFFFFF) {
+        EXPECT_EQ(view.pixel(x, y), 0x123456u);
+        ++through;
+      } else if (v07.pixel(x, y + 300) == 0) {
+        EXPECT_EQ(view.pixel(x, y), v07.pixel(x, y));
+      }
+    }
+  }
+  EXPECT_GT(through, 0);
+}
+
+}  // namespace
+}  // namespace morak
