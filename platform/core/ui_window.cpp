@@ -70,7 +70,7 @@ Control* hit(const std::vector<Control*>& list, int x, int y) {
     if (auto* f = dynamic_cast<Frame*>(c)) {
       if (Control* inner = hit(f->children(), x - c->rect().x, y - c->rect().y)) return inner;
     }
-    // A disabled control swallows the pointer without reacting to it.
+    // A disabled control does not react; its container gets the pointer.
     return c->enabled() ? c : nullptr;
   }
   return nullptr;

@@ -12,6 +12,7 @@
 #include "data/sound_check.h"
 #include "platform/picture_io.h"
 #include "platform/text_file.h"
+#include "support/fixture_map.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,17 @@ class DataFolderTest : public ::testing::Test {
     writePortrait("dat1/" + e.prefix + "h1.dat", false);
     writeBytes("snd/" + e.prefix + "click.wav", tinyWave());
     writeBytes("html/" + e.prefix + "index.html", std::string("<!DOCTYPE html><html><body>help</body></html>"));
+    for (int map = 1; map <= e.maps; ++map) goodMap(e, map).write((root_ / "dat2").string(), map, e.prefix);
+  }
+
+  // A map of solid rock but for the entrance and the cell east of it.
+  static test::FixtureMap goodMap(const Edition& e, int map) {
+    static const int mainEntrances[] = {0, 8, 5, 50, -1, 611};
+    static const int sideEntrances[] = {418, 111, 920};
+    const int entrance = e.side() ? sideEntrances[map - 1] : mainEntrances[map - 1];
+    test::FixtureMap m;
+    if (entrance >= 0) m.open(entrance, entrance + 1);
+    return m;
   }
 
   void writeTable(const std::string& name, int rows, std::string (*line)(int)) {

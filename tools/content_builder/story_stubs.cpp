@@ -1,8 +1,5 @@
 #include "story_art.h"
 namespace art::story {
-void paintHologram(Canvas&, Mood) {}
-void paintMerylSpirit(Canvas&, Mood) {}
-void paintCultist(Canvas&, Mood) {}
 void paintEmilio(Canvas&, Mood) {}
 void paintGangBoss(Canvas&, Mood) {}
 void dyingSoldier(Canvas&) {}

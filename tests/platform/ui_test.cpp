@@ -1,0 +1,196 @@
+// The widget layer on the headless backend: input routing, timers on the
+// virtual clock, modal windows and repainting only on change.
+#include <gtest/gtest.h>
+
+#include "platform/headless_backend.h"
+#include "platform/play_script.h"
+#include "platform/text_file.h"
+#include "platform/ui.h"
+
+namespace plat {
+namespace {
+
+struct Fixture {
+  HeadlessBackend backend;
+  Ui ui{backend};
+  Window win{ui, "FormX", "X", 200, 100};
+
+  void mouse(EventType type, int x, int y, int button = 1) {
+    InputEvent ev;
+    ev.type = type;
+    ev.window = win.id();
+    ev.x = x;
+    ev.y = y;
+    ev.button = button;
+    backend.push(ev);
+    ui.pump();
+  }
+  void click(int x, int y, int button = 1) {
+    mouse(EventType::MouseDown, x, y, button);
+    mouse(EventType::MouseUp, x, y, button);
+  }
+};
+
+TEST(Ui, ClicksReachTheDeepestVisibleEnabledControl) {
+  Fixture f;
+  f.win.show();
+  Frame& frame = f.win.addFrame("frm", 0, {10, 10, 100, 50});
+  Label& inner = f.win.addLabel("lbl", 0, {5, 5, 40, 20}, "A", 12, &frame);
+  Label& disabled = f.win.addLabel("lbl", 1, {50, 5, 40, 20}, "B", 12, &frame);
+  disabled.setEnabled(false);
+  std::vector<std::string> hits;
+  inner.onClick = [&](const MouseArgs& a) { hits.push_back("inner " + std::to_string(a.x) + "," + std::to_string(a.button)); };
+  disabled.onClick = [&](const MouseArgs&) { hits.push_back("disabled"); };
+  frame.onClick = [&](const MouseArgs&) { hits.push_back("frame"); };
+  f.click(20, 20, 2);   // inner, 5 pixels into it, right button
+  f.click(65, 20);      // a disabled label leaves the click to its frame
+  f.click(100, 50);     // the frame itself
+  frame.hide();
+  f.click(20, 20);      // a hidden frame hides its children
+  EXPECT_EQ(hits, (std::vector<std::string>{"inner 5,2", "frame", "frame"}));
+  EXPECT_EQ(f.win.find("lbl", 1), &disabled);
+}
+
+TEST(Ui, AClickNeedsPressAndReleaseOnTheSameControl) {
+  Fixture f;
+  f.win.show();
+  Label& a = f.win.addLabel("a", 0, {0, 0, 50, 20}, "A", 12);
+  Label& b = f.win.addLabel("b", 0, {60, 0, 50, 20}, "B", 12);
+  int clicks = 0;
+  a.onClick = b.onClick = [&](const MouseArgs&) { ++clicks; };
+  f.mouse(EventType::MouseDown, 10, 10);
+  f.mouse(EventType::MouseUp, 70, 10);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST(Ui, TimersFireOnTheVirtualClockAndNeverReenter) {
+  Fixture f;
+  Timer slow(f.ui), fast(f.ui);
+  std::vector<std::pair<std::string, std::uint64_t>> log;
+  const auto start = f.backend.nowMs();
+  slow.setInterval(500);
+  fast.setInterval(200);
+  int fastTicks = 0;
+  slow.onTick = [&] {
+    log.emplace_back("slow", f.backend.nowMs() - start);
+    slow.setEnabled(false);
+    // A wait inside a handler: other timers run, this one does not re-enter.
+    f.ui.waitUntil([&] { return fastTicks == 4; });
+  };
+  fast.onTick = [&] {
+    log.emplace_back("fast", f.backend.nowMs() - start);
+    if (++fastTicks == 4) fast.setEnabled(false);
+  };
+  slow.setEnabled(true);
+  fast.setEnabled(true);
+  f.ui.waitUntil([&] { return fastTicks == 4 && !slow.enabled(); });
+  EXPECT_EQ(log, (std::vector<std::pair<std::string, std::uint64_t>>{
+                     {"fast", 200}, {"fast", 400}, {"slow", 500}, {"fast", 600}, {"fast", 800}}));
+}
+
+TEST(Ui, WaitingWithNothingLeftToHappenIsReportedNotHung) {
+  Fixture f;
+  bool never = false;
+  EXPECT_THROW(f.ui.waitUntil([&] { return never; }), std::runtime_error);
+}
+
+TEST(Ui, AModalWindowTakesAllInputUntilHidden) {
+  Fixture f;
+  f.win.show();
+  Label& behind = f.win.addLabel("behind", 0, {0, 0, 50, 20}, "X", 12);
+  int behindClicks = 0;
+  behind.onClick = [&](const MouseArgs&) { ++behindClicks; };
+  Window dialog(f.ui, "Dlg", "D", 100, 50);
+  Label& ok = dialog.addLabel("ok", 0, {0, 0, 50, 20}, "OK", 12);
+  ok.onClick = [&](const MouseArgs&) { dialog.hide(); };
+  int step = 0;
+  f.backend.onIdle = [&](HeadlessBackend& b, std::optional<std::uint64_t>) {
+    InputEvent ev;
+    ev.x = 10;
+    ev.y = 10;
+    ev.button = 1;
+    ev.window = step == 0 ? f.win.id() : dialog.id();
+    ++step;
+    ev.type = EventType::MouseDown;
+    b.push(ev);
+    ev.type = EventType::MouseUp;
+    b.push(ev);
+    return step <= 2;
+  };
+  dialog.showModal();
+  EXPECT_FALSE(dialog.visible());
+  EXPECT_EQ(behindClicks, 0);
+  EXPECT_EQ(step, 2);
+}
+
+TEST(Ui, TextBoxesTakeTypedTextCompositionAndBackspace) {
+  Fixture f;
+  f.win.show();
+  TextBox& box = f.win.addTextBox("Text1", 0, {0, 0, 150, 20}, 12);
+  f.click(5, 5);
+  EXPECT_EQ(f.win.focus(), &box);
+  EXPECT_TRUE(f.backend.windows().at(f.win.id()).textInput) << "the IME is switched on";
+  InputEvent ev;
+  ev.window = f.win.id();
+  ev.type = EventType::TextEditing;
+  ev.text = "でり";
+  f.backend.push(ev);
+  f.ui.pump();
+  EXPECT_EQ(box.composition(), "でり");
+  ev.type = EventType::TextInput;
+  ev.text = "デリ";
+  f.backend.push(ev);
+  ev.text = "A";
+  f.backend.push(ev);
+  ev.type = EventType::KeyDown;
+  ev.key = key::Backspace;
+  f.backend.push(ev);
+  f.ui.pump();
+  EXPECT_EQ(box.text(), "デリ");
+  EXPECT_EQ(box.composition(), "");
+  f.backend.push(ev);
+  f.ui.pump();
+  EXPECT_EQ(box.text(), "デ") << "backspace removes a whole character";
+}
+
+TEST(Ui, WindowsRepaintOnlyWhenSomethingChanged) {
+  Fixture f;
+  Label& l = f.win.addLabel("l", 0, {0, 0, 50, 20}, "A", 12);
+  l.setBackColor(0x00FF00);
+  f.win.show();
+  f.ui.pump();
+  EXPECT_EQ(f.backend.windows().at(f.win.id()).frame.pixel(1, 1), 0x00FF00u);
+  EXPECT_FALSE(f.win.dirty());
+  l.setCaption("A");
+  EXPECT_FALSE(f.win.dirty()) << "the same caption changes nothing";
+  l.setBackColor(0x0000FF);
+  EXPECT_TRUE(f.win.dirty());
+  f.ui.pump();
+  EXPECT_EQ(f.backend.windows().at(f.win.id()).frame.pixel(1, 1), 0x0000FFu);
+}
+
+TEST(PlayScript, DrivesControlsByNameAndReportsTheLine) {
+  Fixture f;
+  f.win.show();
+  Label& l = f.win.addLabel("lbl_Go", 2, {0, 0, 50, 20}, "Go", 12);
+  Timer t(f.ui);
+  t.setInterval(1000);
+  t.onTick = [&] {
+    l.setCaption("done");
+    t.setEnabled(false);
+  };
+  l.onClick = [&](const MouseArgs&) { t.setEnabled(true); };
+  PlayScript ps("drive.play", "click FormX lbl_Go 2\nwaitfor caption FormX lbl_Go 2 done\nexpect hidden FormX lbl_Go 2\n");
+  ps.attach(f.ui, f.backend);
+  try {
+    f.ui.waitUntil([] { return false; });
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("drive.play, line 3"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(l.caption(), "done");
+  EXPECT_THROW(PlayScript("bad.play", "jump FormX\n"), DataError);
+}
+
+}  // namespace
+}  // namespace plat
