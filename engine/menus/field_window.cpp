@@ -1,5 +1,6 @@
 #include "menus/field_window.h"
 
+#include "field/far_background.h"
 #include "platform/text_file.h"
 #include "shell/game.h"
 
@@ -59,7 +60,8 @@ std::vector<Entry> menuEntries(int frame) {
 }  // namespace
 
 FieldWindow::FieldWindow(Game& game)
-    : work(kView, kView, 0), work2(kView, kView, 0), timer1(game.ui), game_(game) {
+    : work(kView, kView, 0), work2(kView, kView, 0), src4(farBackground()), timer1(game.ui),
+      game_(game) {
   window_ = std::make_unique<plat::Window>(game.ui, "Form1", game.edition.caption, kWidth, kHeight);
   build();
   LoadTables(game_, *window_);

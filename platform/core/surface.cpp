@@ -65,9 +65,12 @@ struct AxisMap {
   std::vector<int> source;   // source coordinate for each written pixel
 };
 
-AxisMap mapAxis(int d, int s, int dn, int sn, int dstLimit, int srcLimit) {
-  AxisMap m;
-  if (dn <= 0 || sn <= 0) return m;
+// Fills `m` (reused between calls, so a redraw of many stretched elements
+// allocates nothing once the maps have grown).
+void mapAxis(AxisMap& m, int d, int s, int dn, int sn, int dstLimit, int srcLimit) {
+  m.first = 0;
+  m.source.clear();
+  if (dn <= 0 || sn <= 0) return;
   const std::int64_t lo = std::max<std::int64_t>(0, -static_cast<std::int64_t>(d));
   const std::int64_t hi = std::min<std::int64_t>(dn, static_cast<std::int64_t>(dstLimit) - d);
   std::int64_t i = lo;
@@ -75,11 +78,9 @@ AxisMap mapAxis(int d, int s, int dn, int sn, int dstLimit, int srcLimit) {
   while (i < hi && srcOf(i) < 0) ++i;
   std::int64_t end = hi;
   while (end > i && srcOf(end - 1) >= srcLimit) --end;
-  if (i >= end) return m;
+  if (i >= end) return;
   m.first = static_cast<int>(d + i);
-  m.source.reserve(static_cast<std::size_t>(end - i));
   for (; i < end; ++i) m.source.push_back(static_cast<int>(srcOf(i)));
-  return m;
 }
 
 template <class Op>
@@ -187,9 +188,10 @@ void stretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     blit(dst, dx, dy, dw, dh, src, sx, sy, rop);
     return;
   }
-  const AxisMap cols = mapAxis(dx, sx, dw, sw, dst.width(), src.width());
+  thread_local AxisMap cols, rows;
+  mapAxis(cols, dx, sx, dw, sw, dst.width(), src.width());
   if (cols.source.empty()) return;
-  const AxisMap rows = mapAxis(dy, sy, dh, sh, dst.height(), src.height());
+  mapAxis(rows, dy, sy, dh, sh, dst.height(), src.height());
   if (rows.source.empty()) return;
   Surface snapshot;
   const Surface& from = readable(src, dst, snapshot);

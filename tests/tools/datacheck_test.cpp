@@ -207,6 +207,78 @@ TEST_F(DataFolderTest, SideStoryHasNoWeaponSpoils) {
   EXPECT_TRUE(reportedOnce(report, "dat2/t_edata.dat:4:", "dropItem 20"));
 }
 
+TEST_F(DataFolderTest, BrokenMapsAreReportedCellByCell) {
+  writeGoodFolder(mainEdition());
+  const std::string dat2 = (root_ / "dat2").string();
+  test::FixtureMap lambda = goodMap(mainEdition(), 2);
+  lambda.cells[3].wallN = 0;    // a hole in the border
+  lambda.cells[20].wallE = 0;   // open from the west only
+  lambda.events[100].object = 30;
+  lambda.events[101].script = 7;
+  lambda.events[101].trigger = 1;
+  lambda.open(101, 102);
+  lambda.open(101, 151);
+  lambda.open(101, 51);
+  lambda.open(100, 101);
+  lambda.write(dat2, 2);
+  test::FixtureMap(/* the entrance left walled in */).write(dat2, 3);
+
+  const auto report = check(mainEdition());
+  EXPECT_EQ(report.size(), 5u);
+  EXPECT_TRUE(reportedOnce(report, "dat2/map02.dat:4:", "cell 0,3: the north side is open on the border"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/map02.dat:21:", "east side is 0 but cell 0,21 has 1 on its west side"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/ilist02.dat:101:", "object 30 has no picture on map 2"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/ilist02.dat:102:", "the cell has none"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/map03.dat:6:", "the entrance cell 0,5 is closed on all four sides"));
+}
+
+TEST_F(DataFolderTest, MapFilesThatDoNotParseAreReportedWithTheGameReadersWords) {
+  writeGoodFolder(mainEdition());
+  replaceLine("ilist04.dat", 7, "0000abc0000");
+  std::vector<std::string> lines = plat::readTextLines((root_ / "dat2" / "map05.dat").string());
+  lines.pop_back();
+  std::string cut;
+  for (const std::string& l : lines) cut += l + "\n";
+  ASSERT_TRUE(plat::writeCp932FileAtomic((root_ / "dat2" / "map05.dat").string(), cut));
+  fs::remove(root_ / "dat2" / "ilist06.dat");
+
+  const auto report = check(mainEdition());
+  EXPECT_EQ(report.size(), 3u);
+  EXPECT_TRUE(reportedOnce(report, "dat2/ilist04.dat:7:", "is not a digit"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/map05.dat:2000:", "a map needs 2000"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/ilist06.dat:0:", "missing"));
+}
+
+TEST_F(DataFolderTest, ScriptsAreRequiredOnceTheFolderHasAny) {
+  writeGoodFolder(mainEdition());
+  test::FixtureMap gamma = goodMap(mainEdition(), 1);
+  gamma.events[1].script = 23;
+  gamma.write((root_ / "dat2").string(), 1);
+  EXPECT_TRUE(check(mainEdition()).empty());
+
+  writeBytes("dat2/ibent050.dat", std::string("1\r\n"));
+  const auto report = check(mainEdition());
+  EXPECT_EQ(report.size(), 3u);
+  EXPECT_TRUE(reportedOnce(report, "dat2/ilist01.dat:2:", "script 23 has no file dat2/ibent023.dat"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/map04.dat:0:", "script 142 on arrival"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/map06.dat:0:", "script 198 on arrival"));
+}
+
+TEST_F(DataFolderTest, SideStoryMapsUseTheirOwnPictureNumbers) {
+  writeGoodFolder(sideEdition());
+  test::FixtureMap town = goodMap(sideEdition(), 1);
+  town.events[418].object = 101;  // shared by every side-story map
+  town.events[419].object = 18;   // the last of map 1's own
+  town.events[0].object = 2;      // the main game's stairs have no side-story picture
+  town.events[1].object = 20;     // map 2's first
+  town.write((root_ / "dat2").string(), 1, "t_");
+
+  const auto report = check(sideEdition());
+  EXPECT_EQ(report.size(), 2u);
+  EXPECT_TRUE(reportedOnce(report, "dat2/t_ilist01.dat:1:", "object 2 has no picture on map 1 (its objects are 101..114, 6..18)"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/t_ilist01.dat:2:", "object 20"));
+}
+
 TEST(WaveTest, AcceptsPcmAndNamesTheFault) {
   std::string why;
   const auto ok = parseWave(tinyWave(), why);

@@ -1,7 +1,5 @@
 #include "story_art.h"
 namespace art::story {
-void paintEmilio(Canvas&, Mood) {}
-void paintGangBoss(Canvas&, Mood) {}
 void dyingSoldier(Canvas&) {}
 void relicOnPedestal(Canvas&) {}
 void monsterLunging(Canvas&) {}
