@@ -239,8 +239,12 @@ TEST(GameOver, LoadStartOpensTheChooserInLoadMode) {
   GameHarness h;
   h.click("Form0", "lbl_Menu", 0);
   GameOverWindow& over = h.game->gameOver();
+  over.window().show();
   h.hover("Form3", "lbl_Menu", 1);
   EXPECT_EQ(h.label("Form3", "lbl_Menu", 1).foreColor(), kHover);
+  EXPECT_EQ(h.control("Form3", "lbl_Menu", 0).rect(), (plat::Rect{80, 40, 140, 24}));
+  EXPECT_EQ(h.control("Form3", "lbl_Menu", 1).rect(), (plat::Rect{128, 96, 45, 24}));
+  over.window().hide();
   // The modal window returns once LOAD START has been chosen.
   plat::Rect r = h.control("Form3", "lbl_Menu", 0).windowRect();
   h.backend.onIdle = [&](plat::HeadlessBackend& b, std::optional<std::uint64_t>) {

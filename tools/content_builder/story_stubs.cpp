@@ -1,11 +1,5 @@
 #include "story_art.h"
 namespace art::story {
-void dyingSoldier(Canvas&) {}
-void relicOnPedestal(Canvas&) {}
-void monsterLunging(Canvas&) {}
-void fallingRocks(Canvas&) {}
-void warpGate(Canvas&) {}
-void sageMirror(Canvas&) {}
 void holoConsole(Canvas&) {}
 void cagedPrisoner(Canvas&) {}
 void morakEye(Canvas&) {}
