@@ -167,8 +167,13 @@ void drawSkeleton(Pen& pen, bool sitting, Rgb bone, Rgb rags) {
     }
   }
   if (rags) {
-    pen.shape(Poly{{-20 + lean, neckY + 4}, {20 + lean, neckY + 4}, {24, hipY + 14}, {12, hipY + 6}, {4, hipY + 16},
-                   {-8, hipY + 8}, {-22, hipY + 14}},
+    pen.shape(Poly{{-20 + lean, neckY + 4},
+                   {20 + lean, neckY + 4},
+                   {24, hipY + 14},
+                   {12, hipY + 6},
+                   {4, hipY + 16},
+                   {-8, hipY + 8},
+                   {-22, hipY + 14}},
               across(Body{}, -22, 24, rags), kFieldInk, kInk);
   }
   bones({{0, hipY}, {lean, neckY}}, w);
@@ -189,18 +194,19 @@ void drawSkeleton(Pen& pen, bool sitting, Rgb bone, Rgb rags) {
     bones({elbow, hand}, w * 0.7);
   }
   const Pt skull{lean + (sitting ? 4 : 0), neckY - 12};
-  pen.shape(ellipse(skull, 11, 12, sitting ? 0.3 : 0), linear({skull.x - 10, skull.y - 10}, shade(bone, 1.1),
-                                                            {skull.x + 10, skull.y + 10}, shade(bone, 0.8)),
+  pen.shape(ellipse(skull, 11, 12, sitting ? 0.3 : 0),
+            linear({skull.x - 10, skull.y - 10}, shade(bone, 1.1), {skull.x + 10, skull.y + 10}, shade(bone, 0.8)),
             kFieldInk, kInk);
   pen.fill(ellipse({skull.x - 4.5, skull.y}, 3.2, 3.6), rgb(30, 22, 20));
   pen.fill(ellipse({skull.x + 4.5, skull.y}, 3.2, 3.6), rgb(30, 22, 20));
   pen.fill(Poly{{skull.x, skull.y + 4}, {skull.x - 1.5, skull.y + 7}, {skull.x + 1.5, skull.y + 7}}, dark);
   pen.shape(rect(skull.x - 6, skull.y + 9, 12, 5), bone, kFieldInk, 1);
-  for (double x = -3; x <= 3; x += 3) pen.stroke(Poly{{skull.x + x, skull.y + 9}, {skull.x + x, skull.y + 14}}, 0.8, dark);
+  for (double x = -3; x <= 3; x += 3)
+    pen.stroke(Poly{{skull.x + x, skull.y + 9}, {skull.x + x, skull.y + 14}}, 0.8, dark);
 }
 
 Pen lyingPen(Canvas& c, double x, double z) {
-  return Pen(c, PlaneMap({x + 0.85, 0.985, z}, {0, 0, 0.01}, {0.01, 0, 0}));
+  return Pen(c, PlaneMap({x + 0.85, 0.97, z - 0.05}, {0, -0.0055, 0.0084}, {0.01, 0, 0}));
 }
 
 void drawRat(Pen& pen, double size) {
@@ -224,8 +230,8 @@ void drawRat(Pen& pen, double size) {
 
 void drawCrocodile(Pen& pen) {
   const Rgb hide = rgb(70, 96, 58);
-  Poly body{{-120, -8}, {-90, -18}, {-40, -30}, {10, -32}, {50, -28}, {74, -24}, {110, -16}, {124, -10},
-            {120, -4}, {80, -6}, {40, -4}, {-40, -6}, {-100, -4}};
+  Poly body{{-120, -8}, {-90, -18}, {-40, -30}, {10, -32}, {50, -28}, {74, -24}, {110, -16},
+            {124, -10}, {120, -4},  {80, -6},   {40, -4},  {-40, -6}, {-100, -4}};
   for (double x : {-50.0, 30.0}) pen.shape(rect(x - 6, -12, 12, 12), shade(hide, 0.7), kFieldInk, kInk);
   pen.shape(body, linear({0, -32}, shade(hide, 1.2), {0, 0}, shade(hide, 0.65)), kFieldInk, kInk);
   for (int i = 0; i < 9; ++i) {
@@ -252,7 +258,8 @@ void drawCat(Pen& pen, Rgb fur) {
 void drawSlime(Pen& pen, Rgb colour, double size) {
   const double k = size / 100;
   Path blob(Pt{-50 * k, 0});
-  blob.cubic({-56 * k, -40 * k}, {-20 * k, -70 * k}, {0, -72 * k}).cubic({20 * k, -70 * k}, {56 * k, -40 * k}, {50 * k, 0});
+  blob.cubic({-56 * k, -40 * k}, {-20 * k, -70 * k}, {0, -72 * k})
+      .cubic({20 * k, -70 * k}, {56 * k, -40 * k}, {50 * k, 0});
   const Poly p = blob.poly();
   pen.shape(p, radial({-14 * k, -46 * k}, 70 * k, mix(colour, 0xFFFFFF, 0.5), shade(colour, 0.55)), kFieldInk, kInk);
   pen.fill(ellipse({-18 * k, -52 * k}, 9 * k, 6 * k, -0.5), mix(colour, 0xFFFFFF, 0.8));

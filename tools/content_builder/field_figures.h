@@ -3,7 +3,8 @@
 // flat on a pen's plane, feet at design (0, 0) and up towards negative b, in
 // 1/100 units: a grown man is about 170 tall. A figure drawn on an upright
 // pen stands in the cell; the same figure on a pen lying on the floor
-// (`lyingPen`) lies there, head to the left.
+// (`lyingPen`) lies there, head to the left. The lying plane rises a little
+// towards the back, the way a body on the floor still has some height.
 #include "field_solids.h"
 
 namespace art {
@@ -15,8 +16,8 @@ struct FigureLook {
   bool hat = false;      // a wide-brimmed hat
   bool glasses = false;  // dark glasses
   bool helmet = false;
-  bool robe = false;     // a long robe instead of trousers
-  bool headless = false; // broken statues
+  bool robe = false;      // a long robe instead of trousers
+  bool headless = false;  // broken statues
   bool armless = false;
   double height = 170;
 };

@@ -45,7 +45,8 @@ void drawTerminal(Canvas& c, Rgb body, Rgb screen, bool broken) {
   drawBox(c, {{-0.4, 0.52, 1.18}, {0.4, 1, 1.4}}, body, [&](Pen& pen, Side side, double w, double h) {
     if (side == Side::Top) {
       for (int row = 0; row < 3; ++row) {
-        for (double a = 6; a < w - 8; a += 7) pen.shape(rect(a, 4 + row * 5.5, 5, 4), shade(body, 1.25), kFieldInk, 0.5);
+        for (double a = 6; a < w - 8; a += 7)
+          pen.shape(rect(a, 4 + row * 5.5, 5, 4), shade(body, 1.25), kFieldInk, 0.5);
       }
     }
     if (side == Side::Front) {
@@ -85,9 +86,9 @@ void drawControlPanel(Canvas& c, Rgb body, Rgb lamps) {
 }
 
 void drawCapsule(Canvas& c, Rgb frame, Rgb tint, const FigureLook* occupant, bool open) {
-  const double z = 1.32, bottom = 0.84, height = 138;
-  drawLathe(c, {0, 1, z}, {{36, 0}, {36, 16}}, {frame});
-  drawLathe(c, {0, bottom, z}, {{30, 0}, {30, height}}, {open ? shade(tint, 0.35) : tint});
+  const double z = 1.36, bottom = 0.84, height = 138;
+  drawLathe(c, {0, 1, z}, {{32, 0}, {32, 16}}, {frame});
+  drawLathe(c, {0, bottom, z}, {{27, 0}, {27, height}}, {open ? shade(tint, 0.35) : tint});
   if (occupant) {
     FigureLook look = *occupant;
     for (Rgb* part : {&look.skin, &look.coat, &look.legs, &look.hair, &look.trim}) *part = tinted(*part, tint);
@@ -95,47 +96,65 @@ void drawCapsule(Canvas& c, Rgb frame, Rgb tint, const FigureLook* occupant, boo
     Pen pen = standing(c, 0, z, bottom);
     drawPerson(pen, look, Pose::Standing);
   }
-  Pen glass = standing(c, 0, z - 0.3, bottom);
+  Pen glass = standing(c, 0, z - 0.27, bottom);
   if (open) {
-    glass.shape(Poly{{30, 0}, {46, -6}, {48, -height + 6}, {30, -height}}, shade(tint, 1.2), kFieldInk, kInk);
+    glass.shape(Poly{{27, 0}, {42, -6}, {44, -height + 6}, {27, -height}}, shade(tint, 1.2), kFieldInk, kInk);
   } else {
-    for (double x : {-16.0, -10.0}) glass.stroke(Poly{{x, -8}, {x, -height + 8}}, x < -12 ? 3 : 1.4, mix(tint, 0xFFFFFF, 0.7));
+    for (double x : {-16.0, -10.0})
+      glass.stroke(Poly{{x, -8}, {x, -height + 8}}, x < -12 ? 3 : 1.4, mix(tint, 0xFFFFFF, 0.7));
     for (int i = 0; i < 5; ++i) {
       glass.shape(circle({-10 + 24 * hash01(i, 3), -20 - (height - 40) * hash01(i, 4)}, 2 + 2 * hash01(i, 5)),
                   mix(tint, 0xFFFFFF, 0.5), shade(tint, 0.6), 0.6);
     }
   }
-  drawLathe(c, {0, bottom - height / 100, z}, {{34, 0}, {30, 12}, {12, 20}}, {frame});
-  lamp(c, project({0, bottom - 0.06, z - 0.36}), 4, open ? rgb(255, 60, 40) : rgb(80, 255, 140));
+  drawLathe(c, {0, bottom - height / 100, z}, {{31, 0}, {27, 12}, {11, 20}}, {frame});
+  lamp(c, project({0, bottom - 0.06, z - 0.33}), 4, open ? rgb(255, 60, 40) : rgb(80, 255, 140));
 }
 
 void drawTank(Canvas& c, Rgb frame, Rgb liquid, bool specimen, bool broken) {
-  const double z = 1.32, bottom = 0.82;
-  drawLathe(c, {0, 1, z}, {{46, 0}, {46, 18}}, {frame});
+  const double z = 1.38, bottom = 0.82;
+  drawLathe(c, {0, 1, z}, {{36, 0}, {36, 18}}, {frame});
   if (broken) {
     Pen floor(c, level(1));
     floor.fill(ellipse({0, 122}, 70, 16), shade(liquid, 0.7));
-    drawLathe(c, {0, bottom, z}, {{40, 0}, {40, 40}}, {rgb(40, 50, 50), 0, true});
-    Pen shard = standing(c, 0, z - 0.4, bottom);
-    shard.shape(Poly{{-40, 0}, {-40, -50}, {-30, -70}, {-22, -44}, {-8, -58}, {6, -42}, {20, -76}, {30, -48}, {40, -60},
-                     {40, 0}},
+    drawLathe(c, {0, bottom, z}, {{30, 0}, {30, 40}}, {rgb(40, 50, 50), 0, true});
+    Pen shard = standing(c, 0, z - 0.3, bottom);
+    shard.shape(Poly{{-30, 0},
+                     {-30, -50},
+                     {-24, -70},
+                     {-16, -44},
+                     {-6, -58},
+                     {4, -42},
+                     {14, -76},
+                     {22, -48},
+                     {30, -60},
+                     {30, 0}},
                 mix(liquid, 0xFFFFFF, 0.6), kFieldInk, 1.2);
-    shard.fill(Poly{{-36, -6}, {36, -6}, {36, -40}, {28, -36}, {20, -60}, {8, -36}, {-8, -48}, {-22, -30}, {-30, -56},
-                    {-36, -40}},
+    shard.fill(Poly{{-26, -6},
+                    {26, -6},
+                    {26, -40},
+                    {20, -36},
+                    {14, -60},
+                    {6, -36},
+                    {-6, -48},
+                    {-16, -30},
+                    {-22, -56},
+                    {-26, -40}},
                rgb(30, 38, 40));
     for (int i = 0; i < 5; ++i) {
       Pen pieces(c, level(1));
       const Pt p{-60 + 120 * hash01(i, 2), 108 + 30 * hash01(i, 3)};
-      pieces.shape(Poly{{p.x, p.y}, {p.x + 8, p.y + 1}, {p.x + 3, p.y + 4}}, mix(liquid, 0xFFFFFF, 0.6), kFieldInk, 0.6);
+      pieces.shape(Poly{{p.x, p.y}, {p.x + 8, p.y + 1}, {p.x + 3, p.y + 4}}, mix(liquid, 0xFFFFFF, 0.6), kFieldInk,
+                   0.6);
     }
     return;
   }
-  drawLathe(c, {0, bottom, z}, {{40, 0}, {40, 150}}, {liquid});
+  drawLathe(c, {0, bottom, z}, {{30, 0}, {30, 150}}, {liquid});
   Pen inside = standing(c, 0, z, bottom);
   if (specimen) {
     // Something curled up, asleep in the fluid.
     const Rgb flesh = mix(rgb(120, 60, 90), liquid, 0.45);
-    inside.shape(ellipse({0, -80}, 20, 30), flesh, shade(liquid, 0.3), 1.6);
+    inside.shape(ellipse({0, -80}, 17, 28), flesh, shade(liquid, 0.3), 1.6);
     inside.shape(ellipse({-4, -116}, 13, 12), flesh, shade(liquid, 0.3), 1.6);
     for (int s : {-1, 1}) {
       inside.stroke(Poly{{s * 14.0, -90}, {s * 28.0, -70}, {s * 18.0, -52}}, 5, shade(flesh, 0.8));
@@ -145,12 +164,12 @@ void drawTank(Canvas& c, Rgb frame, Rgb liquid, bool specimen, bool broken) {
     inside.stroke(Poly{{0, -150}, {-4, -128}}, 2, shade(liquid, 0.4));
   }
   for (int i = 0; i < 9; ++i) {
-    const Pt p{-30 + 60 * hash01(i, 6), -10 - 135 * hash01(i, 7)};
+    const Pt p{-22 + 44 * hash01(i, 6), -10 - 135 * hash01(i, 7)};
     inside.shape(circle(p, 1.5 + 2.5 * hash01(i, 8)), mix(liquid, 0xFFFFFF, 0.6), shade(liquid, 0.6), 0.5);
   }
-  Pen glass = standing(c, 0, z - 0.4, bottom);
-  glass.stroke(Poly{{-22, -10}, {-22, -140}}, 3, mix(liquid, 0xFFFFFF, 0.6));
-  drawLathe(c, {0, bottom - 1.5, z}, {{46, 0}, {40, 14}, {16, 22}}, {frame});
+  Pen glass = standing(c, 0, z - 0.3, bottom);
+  glass.stroke(Poly{{-17, -10}, {-17, -140}}, 3, mix(liquid, 0xFFFFFF, 0.6));
+  drawLathe(c, {0, bottom - 1.5, z}, {{36, 0}, {30, 14}, {12, 22}}, {frame});
   drawCylinder(c, {0, -0.9, z}, 6, 12, {frame});
 }
 
@@ -159,7 +178,8 @@ void drawRobot(Canvas& c, Rgb body, Rgb eye, bool slumped) {
   if (slumped) {
     for (int s : {-1, 1}) drawBox(c, {{s * 0.14 - 0.08, 0.86, 1.16}, {s * 0.14 + 0.08, 1, 1.4}}, shade(body, 0.8));
   } else {
-    for (int s : {-1, 1}) drawBox(c, {{s * 0.14 - 0.08, 0.4, z - 0.06}, {s * 0.14 + 0.08, 1, z + 0.06}}, shade(body, 0.8));
+    for (int s : {-1, 1})
+      drawBox(c, {{s * 0.14 - 0.08, 0.4, z - 0.06}, {s * 0.14 + 0.08, 1, z + 0.06}}, shade(body, 0.8));
   }
   for (int s : {-1, 1}) {
     const double x = s * 0.32;
@@ -231,17 +251,17 @@ void drawRack(Canvas& c, Rgb body, Rgb lights) {
 }
 
 void drawGenerator(Canvas& c, Rgb body, Rgb glow) {
-  const double z = 1.32;
-  drawLathe(c, {0, 1, z}, {{56, 0}, {56, 20}, {46, 26}}, {shade(body, 0.8)});
-  drawLathe(c, {0, 0.74, z}, {{40, 0}, {40, 150}}, {body});
-  Pen pen = standing(c, 0, z - 0.4, 0.74);
+  const double z = 1.36;
+  drawLathe(c, {0, 1, z}, {{36, 0}, {36, 20}, {32, 26}}, {shade(body, 0.8)});
+  drawLathe(c, {0, 0.74, z}, {{30, 0}, {30, 150}}, {body});
+  Pen pen = standing(c, 0, z - 0.3, 0.74);
   pen.fill(rect(-16, -130, 32, 110), linear({-16, 0}, shade(glow, 0.6), {16, 0}, mix(glow, 0xFFFFFF, 0.5)));
   for (double y = -122; y < -24; y += 14) pen.stroke(Poly{{-16, y}, {16, y}}, 2.6, shade(body, 0.5));
   pen.stroke(rect(-16, -130, 32, 110), 1.6, kFieldInk, true);
-  for (double y : {0.6, -0.1, -0.62}) drawCylinder(c, {0, y, z}, 43, 5, {glow});
-  drawLathe(c, {0, -0.76, z}, {{46, 0}, {30, 14}, {12, 24}}, {shade(body, 0.9)});
+  for (double y : {0.6, -0.1, -0.62}) drawCylinder(c, {0, y, z}, 32, 5, {glow, 0, false, 1.6, false});
+  drawLathe(c, {0, -0.76, z}, {{34, 0}, {24, 14}, {10, 24}}, {shade(body, 0.9)});
   for (int s : {-1, 1}) {
-    const Poly pipe{project({s * 0.4, 0.2, z}), project({s * 0.8, 0.2, z + 0.1}), project({s * 0.8, 1, z + 0.1})};
+    const Poly pipe{project({s * 0.3, 0.2, z}), project({s * 0.7, 0.2, z + 0.05}), project({s * 0.7, 1, z + 0.05})};
     c.stroke(pipe, 12, kFieldInk, false);
     c.stroke(pipe, 8, shade(body, 0.75), false);
   }
@@ -257,12 +277,13 @@ void drawPipes(Canvas& c, Rgb metal, bool steam) {
     pen.stroke(Poly{{a - 8, -100}, {a - 8, 100}}, 1.2, kFieldInk);
     pen.stroke(Poly{{a + 8, -100}, {a + 8, 100}}, 1.2, kFieldInk);
   }
-  for (Pt p : {Pt{-50, -60}, Pt{40, -20}, Pt{-50, 60}}) pen.shape(rect(p.x - 11, p.y - 11, 22, 22), shade(metal, 0.9), kFieldInk, 1.2);
+  for (Pt p : {Pt{-50, -60}, Pt{40, -20}, Pt{-50, 60}})
+    pen.shape(rect(p.x - 11, p.y - 11, 22, 22), shade(metal, 0.9), kFieldInk, 1.2);
   pen.shape(circle({10, 60}, 16), rgb(180, 40, 30), kFieldInk, 1.4);
   for (int k = 0; k < 4; ++k) {
     const double t = kPi * k / 4;
-    pen.stroke(Poly{{10 - 14 * std::cos(t), 60 - 14 * std::sin(t)}, {10 + 14 * std::cos(t), 60 + 14 * std::sin(t)}}, 2.5,
-               rgb(120, 20, 20));
+    pen.stroke(Poly{{10 - 14 * std::cos(t), 60 - 14 * std::sin(t)}, {10 + 14 * std::cos(t), 60 + 14 * std::sin(t)}},
+               2.5, rgb(120, 20, 20));
   }
   if (steam) {
     for (int i = 0; i < 9; ++i) {
@@ -303,15 +324,16 @@ void drawWarpGate(Canvas& c, Rgb ring, Rgb energy, bool active) {
 }
 
 void drawTeleporter(Canvas& c, Rgb pad, Rgb beam) {
-  const double z = 1.3;
-  drawLathe(c, {0, -1, z}, {{40, 0}, {40, -8}}, {pad});
-  drawLathe(c, {0, 1, z}, {{58, 0}, {56, 8}, {50, 12}}, {pad, mix(beam, 0xFFFFFF, 0.4)});
-  drawLathe(c, {0, 0.88, z}, {{38, 0}, {38, 180}}, {mix(beam, 0xFFFFFF, 0.35), 0, false, 0});
-  Pen pen = standing(c, 0, z - 0.38, 0.88);
-  for (double x : {-20.0, 0.0, 16.0}) pen.stroke(Poly{{x, -4}, {x, -176}}, x == 0 ? 6 : 2, mix(beam, 0xFFFFFF, 0.8));
+  const double z = 1.36;
+  drawLathe(c, {0, -1, z}, {{30, 0}, {30, -8}}, {pad});
+  drawLathe(c, {0, 1, z}, {{34, 0}, {33, 8}, {30, 12}}, {pad, mix(beam, 0xFFFFFF, 0.4)});
+  Pen pen = standing(c, 0, z - 0.2, 0.88);
+  for (double x = -22; x <= 22; x += 5.5) {
+    drawGlow(pen, Poly{{x, -2}, {x + 2 * std::sin(x), -90}, {x, -178}}, beam, std::abs(x) < 6 ? 2.2 : 1.2);
+  }
   for (double y : {0.5, 0.0, -0.5}) {
     Pen ring(c, level(y));
-    drawGlow(ring, ellipse({0, z * 100}, 44, 44), beam, 1.4, true);
+    drawGlow(ring, arc({0, z * 100}, 30, 30, kPi, 2 * kPi), beam, 1.4);
   }
 }
 

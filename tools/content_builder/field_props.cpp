@@ -61,13 +61,16 @@ void drawStairsDown(Canvas& c, const StairLook& look) {
   floor.fill(hole, linear({0, kZ0}, shade(look.step, 0.4), {0, kZ1}, rgb(10, 8, 8)));
   // Looking down the well the flight narrows and darkens step by step; each
   // tread ends in the shadow of the drop to the next.
+  // Each step shows its tread and, below the worn nosing, its riser.
   const double run = (kZ1 - kZ0) / kSteps;
   for (int k = 0; k < kSteps; ++k) {
-    const double half = kHalf / (1 + 0.16 * (k + 0.5)), z0 = kZ0 + run * k;
-    const Rgb colour = shade(look.step, 0.95 - 0.16 * k);
-    floor.fill(rect(-half, z0, half * 2, run - 2.5), linear({-half, 0}, shade(colour, 1.1), {half, 0}, shade(colour, 0.8)));
-    floor.fill(rect(-half, z0, half * 2, 1.2), shade(colour, 1.3));
-    floor.fill(rect(-half, z0 + run - 2.5, half * 2, 2.5), shade(colour, 0.3));
+    const double half = kHalf / (1 + 0.22 * (k + 0.5)), z0 = kZ0 + run * k;
+    const Rgb colour = shade(look.step, 1.0 - 0.17 * k);
+    floor.fill(rect(-half, z0, half * 2, run * 0.5),
+               linear({-half, 0}, shade(colour, 1.15), {half, 0}, shade(colour, 0.85)));
+    floor.fill(rect(-half, z0 + run * 0.5, half * 2, run * 0.5), shade(colour, 0.55));
+    floor.stroke(Poly{{-half, z0 + run * 0.5}, {half, z0 + run * 0.5}}, 1.2, shade(colour, 1.4));
+    floor.stroke(rect(-half, z0, half * 2, run), 0.8, kFieldInk, true);
   }
   floor.stroke(hole, 5, shade(look.step, 1.15), true);
   floor.stroke(hole, 1.8, kFieldInk, true);
@@ -97,7 +100,11 @@ void drawDoor(Canvas& c, const DoorLook& look) {
         if (side != Side::Front) return;
         drawIncised(pen, rect(8, 8, w - 16, h - 16), 3, look.leaf, true);
         const Poly glyph = omegaGlyph({w / 2, 64}, 22);
-        if (look.glow) {
+        if (look.sigil) {
+          destroyerSigil(pen, {w / 2, 70}, 30, look.glow, 5);
+          destroyerSigil(pen, {w / 2, 70}, 30, mix(look.glow, 0xFFFFFF, 0.6), 1.8);
+          drawGlow(pen, Poly{{w / 2, 96}, {w / 2, h - 8}}, look.glow, 1.6);
+        } else if (look.glow) {
           drawGlow(pen, glyph, look.glow, 2.4);
           drawGlow(pen, Poly{{w / 2, 8}, {w / 2, 36}}, look.glow, 1.6);
           drawGlow(pen, Poly{{w / 2, 96}, {w / 2, h - 8}}, look.glow, 1.6);
@@ -207,7 +214,7 @@ void drawPillar(Canvas& c, Rgb stone, PillarState state, Rgb band) {
   }
   drawCylinder(c, {0, 0.86, z}, 22, 172, look);
   if (band) {
-    for (double y : {0.5, -0.5}) drawCylinder(c, {0, y, z}, 23.5, 6, {band});
+    for (double y : {0.5, -0.5}) drawCylinder(c, {0, y, z}, 23.5, 6, {band, 0, false, 1.6, false});
   }
   drawBox(c, {{-0.3, -1.0, z - 0.15}, {0.3, -0.86, z + 0.15}}, shade(stone, 0.9));
 }
@@ -228,14 +235,13 @@ void drawAltar(Canvas& c, Rgb stone, Rgb cloth, Rgb offering) {
   drawBox(c, {{-0.5, 0.5, 1.17}, {0.5, 0.58, 1.45}}, shade(stone, 1.1));
   if (cloth) {
     Pen front(c, upright(0, 0.58, 1.165));
-    front.shape(Poly{{-24, -1}, {24, -1}, {24, 30}, {0, 38}, {-24, 30}}, linear({-24, 0}, shade(cloth, 1.15),
-                                                                              {24, 0}, shade(cloth, 0.75)),
-                kFieldInk, kInk);
+    front.shape(Poly{{-24, -1}, {24, -1}, {24, 30}, {0, 38}, {-24, 30}},
+                linear({-24, 0}, shade(cloth, 1.15), {24, 0}, shade(cloth, 0.75)), kFieldInk, kInk);
     front.stroke(Poly{{-20, 3}, {-20, 28}, {0, 34}, {20, 28}, {20, 3}}, 1.6, rgb(220, 180, 70));
   }
   for (double x : {-0.36, 0.36}) {
     drawCylinder(c, {x, 0.5, 1.3}, 3, 16, {rgb(236, 226, 200)});
-    drawFlame(c, project({x, 0.34, 1.3}), 12, 0.05);
+    drawFire(c, project({x, 0.34, 1.3}), 12, 0.05);
   }
   if (offering) {
     drawLathe(c, {0, 0.5, 1.3}, {{6, 0}, {4, 4}, {16, 10}, {18, 14}}, {offering, 0, true});
@@ -274,7 +280,8 @@ void drawTablet(Canvas& c, Rgb stone, bool obelisk) {
     drawIncised(pen, omegaGlyph({w / 2, 18}, 8), 2, stone);
     for (double y = 38; y < h - 10; y += 9) {
       Poly line;
-      for (double a = 6; a < w - 6; a += 4.5) line.push_back({a, y + (hash01(static_cast<int>(a), static_cast<int>(y)) - 0.5) * 3});
+      for (double a = 6; a < w - 6; a += 4.5)
+        line.push_back({a, y + (hash01(static_cast<int>(a), static_cast<int>(y)) - 0.5) * 3});
       drawIncised(pen, line, 1.4, stone);
     }
   });

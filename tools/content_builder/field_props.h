@@ -19,8 +19,9 @@ enum class DoorKind { Slab, Bars, Sliding, Wood, Open };
 struct DoorLook {
   DoorKind kind;
   Rgb frame, leaf;
-  Rgb lamp = 0;  // a lamp beside the door (a card reader), 0 for none
-  Rgb glow = 0;  // glowing seal lines on a slab, 0 for none
+  Rgb lamp = 0;        // a lamp beside the door (a card reader), 0 for none
+  Rgb glow = 0;        // glowing seal lines on a slab, 0 for none
+  bool sigil = false;  // the slab bears the destroyer's sign, not the Ω
 };
 void drawDoor(Canvas& c, const DoorLook& look);
 

@@ -26,11 +26,10 @@ void drawBrazier(Canvas& c, Rgb metal, const FlameColours& flame) {
   const double z = 1.3;
   for (int k = 0; k < 3; ++k) {
     const double t = kPi / 2 + 2 * kPi * k / 3 + 0.5;
-    bar(c, {0.1 * std::cos(t), 0.56, z + 0.1 * std::sin(t)}, {0.26 * std::cos(t), 1, z + 0.2 * std::sin(t)}, 4,
-        metal);
+    bar(c, {0.1 * std::cos(t), 0.56, z + 0.1 * std::sin(t)}, {0.26 * std::cos(t), 1, z + 0.2 * std::sin(t)}, 4, metal);
   }
   drawLathe(c, {0, 0.56, z}, {{8, 0}, {22, 8}, {30, 16}, {31, 20}}, {metal, rgb(255, 150, 40), true});
-  drawFlame(c, project({0, 0.38, z}), 78, 0.04, flame);
+  drawFire(c, project({0, 0.38, z}), 78, 0.04, flame);
 }
 
 void drawCandelabra(Canvas& c, Rgb metal, const FlameColours& flame) {
@@ -49,7 +48,7 @@ void drawCandelabra(Canvas& c, Rgb metal, const FlameColours& flame) {
     const double top = x == 0 ? -0.12 : -0.02;
     drawLathe(c, {x, top + 0.03, z}, {{7, 0}, {3, 3}}, {metal});
     drawCylinder(c, {x, top, z}, 2.6, 16, {rgb(240, 232, 210)});
-    drawFlame(c, project({x, top - 0.16, z}), 20, 0.05, flame);
+    drawFire(c, project({x, top - 0.16, z}), 20, 0.05, flame);
   }
 }
 
@@ -67,28 +66,29 @@ void drawUrns(Canvas& c, Rgb clay, int count, int seed) {
 }
 
 void drawWell(Canvas& c, Rgb stone, Rgb wood) {
-  const double z = 1.3;
-  drawLathe(c, {0, 1, z}, {{48, 0}, {48, 34}}, {stone, shade(stone, 1.15), true});
-  Pen ring = standing(c, 0, z - 0.48);
+  const double z = 1.34;
+  drawLathe(c, {0, 1, z}, {{32, 0}, {32, 34}}, {stone, shade(stone, 1.15), true});
+  Pen ring = standing(c, 0, z - 0.32);
   for (int row = 0; row < 3; ++row) {
     const double y = -row * 11.3;
-    ring.stroke(Poly{{-46, y - 11}, {46, y - 11}}, 0.8, shade(stone, 0.5));
-    for (double x = -40 + (row % 2) * 10; x < 46; x += 20) ring.stroke(Poly{{x, y}, {x, y - 11}}, 0.8, shade(stone, 0.5));
+    ring.stroke(Poly{{-31, y - 11}, {31, y - 11}}, 0.8, shade(stone, 0.5));
+    for (double x = -26 + (row % 2) * 10; x < 30; x += 20)
+      ring.stroke(Poly{{x, y}, {x, y - 11}}, 0.8, shade(stone, 0.5));
   }
-  for (int s : {-1, 1}) drawBox(c, {{s * 0.5 - 0.04, -0.1, z - 0.04}, {s * 0.5 + 0.04, 0.66, z + 0.04}}, wood);
-  drawBox(c, {{-0.6, -0.18, z - 0.05}, {0.6, -0.1, z + 0.05}}, shade(wood, 1.1));
+  for (int s : {-1, 1}) drawBox(c, {{s * 0.38 - 0.04, -0.1, z - 0.04}, {s * 0.38 + 0.04, 0.66, z + 0.04}}, wood);
+  drawBox(c, {{-0.46, -0.18, z - 0.05}, {0.46, -0.1, z + 0.05}}, shade(wood, 1.1));
   bar(c, {0, -0.1, z}, {0, 0.3, z}, 1.5, rgb(200, 180, 140));
   drawLathe(c, {0, 0.45, z}, {{8, 0}, {10, 15}}, {wood, 0, true});
 }
 
 void drawFountain(Canvas& c, Rgb stone, Rgb water) {
-  const double z = 1.3;
-  drawLathe(c, {0, 1, z}, {{55, 0}, {58, 20}, {60, 24}}, {stone, water, false});
+  const double z = 1.38;
+  drawLathe(c, {0, 1, z}, {{34, 0}, {35, 20}, {36, 24}}, {stone, water, false});
   drawLathe(c, {0, 0.76, z}, {{8, 0}, {6, 40}, {10, 46}}, {stone});
   drawLathe(c, {0, 0.3, z}, {{6, 0}, {24, 8}, {28, 12}}, {stone, water, false});
   drawLathe(c, {0, 0.18, z}, {{4, 0}, {3, 18}, {6, 22}}, {stone});
   for (int s : {-1, 1}) {
-    for (double spread : {0.22, 0.34}) {
+    for (double spread : {0.2, 0.3}) {
       Poly jet;
       for (int i = 0; i <= 12; ++i) {
         const double t = i / 12.0;
@@ -105,15 +105,16 @@ void drawSarcophagus(Canvas& c, Rgb stone, Rgb trim) {
     if (side != Side::Front) return;
     for (double a = 12; a < w - 6; a += 18) drawIncised(pen, rect(a, 8, 12, h - 16), 1.6, stone, true);
   });
-  drawBox(c, {{-0.58, 0.54, 1.18}, {0.58, 0.62, 1.46}}, shade(stone, 1.12), [&](Pen& pen, Side side, double w, double h) {
-    if (side != Side::Top) return;
-    // The one entombed, in relief on the lid, head to the left.
-    const Poly body{{w * 0.12, h * 0.5}, {w * 0.2, h * 0.2}, {w * 0.75, h * 0.25}, {w * 0.9, h * 0.4},
-                    {w * 0.9, h * 0.6}, {w * 0.75, h * 0.75}, {w * 0.2, h * 0.8}};
-    pen.shape(body, shade(stone, 1.2), kFieldInk, 1.2);
-    pen.shape(ellipse({w * 0.14, h * 0.5}, w * 0.06, h * 0.2), trim, kFieldInk, 1.2);
-    pen.stroke(Poly{{w * 0.35, h * 0.3}, {w * 0.35, h * 0.7}}, 2, trim);
-  });
+  drawBox(c, {{-0.58, 0.54, 1.18}, {0.58, 0.62, 1.46}}, shade(stone, 1.12),
+          [&](Pen& pen, Side side, double w, double h) {
+            if (side != Side::Top) return;
+            // The one entombed, in relief on the lid, head to the left.
+            const Poly body{{w * 0.12, h * 0.5}, {w * 0.2, h * 0.2},   {w * 0.75, h * 0.25}, {w * 0.9, h * 0.4},
+                            {w * 0.9, h * 0.6},  {w * 0.75, h * 0.75}, {w * 0.2, h * 0.8}};
+            pen.shape(body, shade(stone, 1.2), kFieldInk, 1.2);
+            pen.shape(ellipse({w * 0.14, h * 0.5}, w * 0.06, h * 0.2), trim, kFieldInk, 1.2);
+            pen.stroke(Poly{{w * 0.35, h * 0.3}, {w * 0.35, h * 0.7}}, 2, trim);
+          });
 }
 
 void drawCrystal(Canvas& c, Rgb colour, Rgb rock) {
@@ -152,8 +153,8 @@ void drawWeb(Canvas& c) {
   const double z = 1.46;
   const Pt hub = project({0.1, -0.3, z});
   const Rgb silk = rgb(230, 230, 236);
-  const Pt anchors[] = {project({-1, -1, z}), project({0, -1, z}),   project({1, -1, z}),   project({1, 0.1, z}),
-                        project({1, 1, z}),   project({-0.1, 1, z}), project({-1, 1, z}),   project({-1, 0.1, z})};
+  const Pt anchors[] = {project({-1, -1, z}), project({0, -1, z}),   project({1, -1, z}), project({1, 0.1, z}),
+                        project({1, 1, z}),   project({-0.1, 1, z}), project({-1, 1, z}), project({-1, 0.1, z})};
   for (const Pt& a : anchors) c.stroke({hub, a}, 1.3, silk, false);
   for (int ring = 1; ring <= 6; ++ring) {
     Poly p;
@@ -222,17 +223,19 @@ void drawThrone(Canvas& c, Rgb frame, Rgb cushion) {
 void drawIdol(Canvas& c, Rgb stone, Rgb eyes) {
   FigureLook look = statueLook(stone);
   look.robe = true;
-  look.height = 190;
-  drawBox(c, {{-0.36, 0.8, 1.24}, {0.36, 1, 1.46}}, shade(stone, 0.85));
-  Pen pen = standing(c, 0, 1.34, 0.8);
+  look.height = 136;
+  drawBox(c, {{-0.36, 0.84, 1.24}, {0.36, 1, 1.46}}, shade(stone, 0.85));
+  Pen pen = standing(c, 0, 1.34, 0.84);
   drawPerson(pen, look, Pose::Raised);
+  const double k = look.height / 170;
   for (int s : {-1, 1}) {
-    Path horn({s * 8.0, -196});
-    horn.cubic({s * 30.0, -200}, {s * 34.0, -222}, {s * 22.0, -240}).quad({s * 24.0, -214}, {s * 5.0, -202});
+    Path horn({s * 8.0 * k, -172 * k});
+    horn.cubic({s * 30.0 * k, -176 * k}, {s * 34.0 * k, -198 * k}, {s * 22.0 * k, -216 * k})
+        .quad({s * 24.0 * k, -190 * k}, {s * 5.0 * k, -178 * k});
     pen.shape(horn.poly(), shade(stone, 0.8), kFieldInk, kInk);
   }
   for (int s : {-1, 1}) {
-    const Pt e = pen.map()({s * 5.5, -183});
+    const Pt e = pen.map()({s * 4.5 * k, -162 * k});
     glowDot(c, e, 2.4, eyes);
   }
 }
@@ -240,14 +243,14 @@ void drawIdol(Canvas& c, Rgb stone, Rgb eyes) {
 void drawMagicCircle(Canvas& c, Rgb colour) {
   Pen floor(c, level(0.995));
   const Pt centre{0, 128};
-  drawGlow(floor, ellipse(centre, 60, 20), colour, 1.6, true);
-  drawGlow(floor, ellipse(centre, 50, 16.5), colour, 1.0, true);
+  drawGlow(floor, ellipse(centre, 78, 22), colour, 2.2, true);
+  drawGlow(floor, ellipse(centre, 66, 18.5), colour, 1.4, true);
   Poly star;
   for (int k = 0; k < 5; ++k) {
     const double t = -kPi / 2 + 4 * kPi * k / 5;
-    star.push_back({centre.x + 50 * std::cos(t), centre.y + 16.5 * std::sin(t)});
+    star.push_back({centre.x + 66 * std::cos(t), centre.y + 18.5 * std::sin(t)});
   }
-  drawGlow(floor, star, colour, 1.2, true);
+  drawGlow(floor, star, colour, 1.6, true);
   for (int i = 0; i < 12; ++i) {
     const Pt p = project({-0.5 + hash01(i, 1), 0.9 - 0.9 * hash01(i, 2), 1.2 + 0.2 * hash01(i, 3)});
     glowDot(c, p, 1.2 + hash01(i, 4), mix(colour, 0xFFFFFF, 0.4));

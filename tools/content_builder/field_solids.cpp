@@ -56,6 +56,18 @@ Poly fullCircle(Vec3 centre, double r, int steps = 48) {
   return p;
 }
 
+// The half width at view row y, between the rows of the profile points;
+// outside them, that of the nearer end.
+double halfWidthAt(const std::vector<std::pair<double, double>>& rows, double y) {
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    const auto [y0, w0] = rows[i];
+    const auto [y1, w1] = rows[i + 1];
+    if (y0 != y1 && (y - y0) * (y - y1) <= 0) return w0 + (w1 - w0) * (y - y0) / (y1 - y0);
+  }
+  return std::abs(y - rows.front().first) < std::abs(y - rows.back().first) ? rows.front().second
+                                                                             : rows.back().second;
+}
+
 }  // namespace
 
 void drawBox(Canvas& c, const Box& b, Rgb colour, const FaceDecor& decor, double ink) {
@@ -85,7 +97,8 @@ void drawLathe(Canvas& c, Vec3 base, const Poly& profile, const LatheLook& look)
   for (std::size_t i = profile.size() - 2; i >= 1; --i) {
     body.push_back(project(at(profile[i]) - Vec3{profile[i].x / 100, 0, 0}));
   }
-  // The half width of the body at each view row, for the shading across it.
+  // The half width of the body at each profile point's view row, for the
+  // shading across it.
   std::vector<std::pair<double, double>> widths;
   for (const Pt& q : profile) {
     const Pt centre = project(at(q)), edge = project(at(q) + Vec3{q.x / 100, 0, 0});
@@ -94,27 +107,19 @@ void drawLathe(Canvas& c, Vec3 base, const Poly& profile, const LatheLook& look)
   const double cx = project(base).x;
   const Rgb colour = look.colour;
   c.fill(body, [=](double x, double y) {
-    double half = widths.front().second;
-    for (std::size_t i = 0; i + 1 < widths.size(); ++i) {
-      const double y0 = widths[i].first, y1 = widths[i + 1].first;
-      if ((y - y0) * (y - y1) <= 0 && y0 != y1) {
-        half = widths[i].second + (widths[i + 1].second - widths[i].second) * (y - y0) / (y1 - y0);
-        break;
-      }
-      if (i + 2 == widths.size()) half = widths.back().second;
-    }
+    const double half = halfWidthAt(widths, y);
     return shade(colour, latheLight((x - cx) / half));
   });
   c.stroke(body, look.ink * 1.5 / base.z, kFieldInk, true);
   const Vec3 topCentre = at(profile.back());
-  if (topCentre.y > 0 && profile.back().x > 0) {
+  if (look.cap && topCentre.y > 0 && profile.back().x > 0) {
     const Poly rim = fullCircle(topCentre, profile.back().x);
     const Rgb topColour = look.top ? look.top : shade(colour, 1.2);
     c.fill(rim, solid(topColour));
     if (look.open) {
       const Poly inner = fullCircle(topCentre, profile.back().x * 0.82);
-      c.fill(inner, linear(project(topCentre + Vec3{0, 0, 0.2}), shade(colour, 0.25), project(topCentre),
-                           shade(colour, 0.5)));
+      c.fill(inner,
+             linear(project(topCentre + Vec3{0, 0, 0.2}), shade(colour, 0.25), project(topCentre), shade(colour, 0.5)));
       c.stroke(inner, look.ink * 0.9 / base.z, kFieldInk, true);
     }
     c.stroke(rim, look.ink * 1.2 / base.z, kFieldInk, true);

@@ -34,6 +34,7 @@ struct LatheLook {
   Rgb top = 0;  // 0: the body colour, lighter
   bool open = false;
   double ink = 1.6;
+  bool cap = true;  // false: only the turned side, as for a band round a column
 };
 void drawLathe(Canvas& c, Vec3 base, const Poly& profile, const LatheLook& look);
 // A straight cylinder standing on `base`.

@@ -1,8 +1,6 @@
 // The side story's town: the back alleys of a gangster town and the sewers
 // under them. Soot-dark brick over a concrete footing, a rusty pipe, caged
 // lamps, grates letting in the street light, gutters running with water.
-#include <cmath>
-#include <numbers>
 
 #include "field_textures.h"
 #include "field_tiles.h"

@@ -1,6 +1,7 @@
 // The fortress "Messiah": gunmetal armour plates with red light in their
 // joints, warning lamps under the ceiling, hazard stripes at the foot, the
 // fortress's red eye on its screens and alarm beacons in the ceiling.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,9 +21,11 @@ void eye(Pen& pen, Pt c, double r) {
   const Poly tri{{c.x, c.y - r}, {c.x + r * 0.95, c.y + r * 0.7}, {c.x - r * 0.95, c.y + r * 0.7}};
   drawGlow(pen, tri, kRedLight, r * 0.06, true);
   Path lid({c.x - r * 0.5, c.y + r * 0.15});
-  lid.quad({c.x, c.y - r * 0.3}, {c.x + r * 0.5, c.y + r * 0.15}).quad({c.x, c.y + r * 0.55}, {c.x - r * 0.5, c.y + r * 0.15});
+  lid.quad({c.x, c.y - r * 0.3}, {c.x + r * 0.5, c.y + r * 0.15})
+      .quad({c.x, c.y + r * 0.55}, {c.x - r * 0.5, c.y + r * 0.15});
   pen.fill(lid.poly(), rgb(60, 8, 8));
-  pen.fill(circle({c.x, c.y + r * 0.15}, r * 0.16), radial({c.x, c.y + r * 0.15}, r * 0.16, rgb(255, 230, 180), kRedLight));
+  pen.fill(circle({c.x, c.y + r * 0.15}, r * 0.16),
+           radial({c.x, c.y + r * 0.15}, r * 0.16, rgb(255, 230, 180), kRedLight));
   pen.stroke(lid.poly(), r * 0.05, kRedLight, true);
 }
 
@@ -90,16 +93,19 @@ class FortressStyle : public TileStyle {
           hex.push_back({c.x + (r - 1.2) * std::cos(t), c.y + (r - 1.2) * std::sin(t)});
         }
         const bool lamp = hash01(col, row, 7) < 0.12;
-        pen.fill(hex, lamp ? radial(c, r, rgb(255, 230, 170), kOrange)
-                           : linear({c.x, c.y - r}, rgb(88, 90, 100), {c.x, c.y + r}, rgb(50, 52, 60)));
+        // Under the alarm the plates catch its red light.
+        const double alarm = alternative ? std::max(0.0, 1 - std::hypot(c.x - 150, (c.y - 25) * 2.5) / 110) : 0;
+        const Rgb lampColour = mix(kOrange, kRedLight, alarm);
+        pen.fill(hex, lamp ? radial(c, r, rgb(255, 230, 170), lampColour)
+                           : linear({c.x, c.y - r}, mix(rgb(88, 90, 100), rgb(200, 60, 50), alarm), {c.x, c.y + r},
+                                    mix(rgb(50, 52, 60), rgb(120, 30, 30), alarm)));
       }
     }
     if (alternative) {
-      pen.shape(ellipse({150, 25}, 22, 14), rgb(40, 40, 46), kFieldInk, 1.5);
-      pen.shape(ellipse({150, 25}, 15, 9), radial({146, 22}, 16, rgb(255, 200, 180), rgb(220, 20, 20)), kFieldInk,
+      pen.shape(rect(126, 11, 48, 28), rgb(40, 40, 46), kFieldInk, 1.5);
+      pen.shape(ellipse({150, 25}, 17, 10), radial({146, 22}, 18, rgb(255, 220, 200), rgb(220, 20, 20)), kFieldInk,
                 1.2);
-      pen.fill(Poly{{150, 25}, {210, 10}, {215, 30}}, rgb(255, 110, 90));
-      pen.fill(Poly{{150, 25}, {90, 40}, {85, 20}}, rgb(255, 110, 90));
+      pen.stroke(Poly{{137, 25}, {163, 25}}, 1.2, rgb(120, 10, 10));
     }
   }
 

@@ -46,13 +46,13 @@ void rib(Pen& pen, double a, double w) {
 }
 
 void membrane(Pen& pen, double length, const Light& light, int seed) {
-  pen.fill(rect(0, 0, length, 200),
-           litPaint(
-               [](double a, double b) {
-                 const double ripple = 0.85 + 0.15 * std::sin(a * 0.5 + std::sin(b * 0.07) * 3);
-                 return shade(kFlesh, ripple);
-               },
-               light));
+  pen.fill(rect(0, 0, length, 200), litPaint(
+                                        [](double a, double b) {
+                                          const double ripple =
+                                              0.85 + 0.15 * std::sin(a * 0.5 + std::sin(b * 0.07) * 3);
+                                          return shade(kFlesh, ripple);
+                                        },
+                                        light));
   for (int i = 0; i * 25 < length; ++i) {
     vein(pen, {i * 25 + 25 * hash01(i, seed), 10 + 20 * hash01(i, seed + 1)}, std::numbers::pi / 2, 90, i + seed);
     vein(pen, {i * 25 + 25 * hash01(i, seed + 2), 190}, -std::numbers::pi / 2, 70, i + seed + 40);
@@ -60,8 +60,7 @@ void membrane(Pen& pen, double length, const Light& light, int seed) {
 }
 
 void pod(Pen& pen, Pt c) {
-  pen.shape(ellipse(c, 12, 20), radial({c.x - 3, c.y - 5}, 22, rgb(255, 236, 160), shade(kAmber, 0.7)), kFieldInk,
-            1.3);
+  pen.shape(ellipse(c, 12, 20), radial({c.x - 3, c.y - 5}, 22, rgb(255, 236, 160), shade(kAmber, 0.7)), kFieldInk, 1.3);
   pen.fill(ellipse({c.x + 1, c.y + 2}, 4, 8), rgb(120, 50, 20));
   pen.stroke(arc(c, 10, 17, 3.4, 4.6), 1.2, rgb(255, 250, 220));
 }

@@ -1,7 +1,6 @@
 // The buried laboratory of the ancients: steel panels under a duct of
 // conduits, a cyan light line along every wall, wall screens beside the
 // bright ceiling lights and glowing shafts under the floor gratings.
-#include <cmath>
 
 #include "field_textures.h"
 #include "field_tiles.h"
@@ -9,13 +8,13 @@
 namespace art {
 namespace {
 
-const PanelLook kSteel{rgb(118, 130, 146), rgb(36, 40, 50), rgb(176, 188, 204), rgb(70, 78, 94), rgb(150, 160, 178),
-                       0.05};
+const PanelLook kSteel{rgb(118, 130, 146), rgb(36, 40, 50),    rgb(176, 188, 204),
+                       rgb(70, 78, 94),    rgb(150, 160, 178), 0.05};
 const PanelLook kBase{rgb(78, 86, 100), rgb(30, 34, 42), rgb(120, 130, 146), rgb(46, 52, 62), rgb(78, 86, 100), 0.03};
-const PanelLook kCeilingPanel{rgb(92, 102, 118), rgb(30, 34, 42), rgb(132, 144, 160), rgb(58, 64, 78),
-                              rgb(92, 102, 118), 0.04};
-const PanelLook kFloorPlate{rgb(84, 90, 100), rgb(28, 30, 36), rgb(120, 128, 140), rgb(50, 54, 62),
-                            rgb(130, 138, 150), 0.05};
+const PanelLook kCeilingPanel{rgb(92, 102, 118), rgb(30, 34, 42),   rgb(132, 144, 160),
+                              rgb(58, 64, 78),   rgb(92, 102, 118), 0.04};
+const PanelLook kFloorPlate{rgb(84, 90, 100), rgb(28, 30, 36),    rgb(120, 128, 140),
+                            rgb(50, 54, 62),  rgb(130, 138, 150), 0.05};
 const Rgb kCyan = rgb(70, 230, 250);
 const Rgb kDuct = rgb(96, 104, 116);
 

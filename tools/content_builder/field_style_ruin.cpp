@@ -46,7 +46,7 @@ void torch(Pen& pen, double a) {
   pen.stroke(Poly{{a, 114}, {a, 93}}, 4.5, kFieldInk);
   pen.stroke(Poly{{a, 114}, {a, 93}}, 3, rgb(120, 78, 44));
   pen.shape(Poly{{a - 6, 86}, {a + 6, 86}, {a + 4, 94}, {a - 4, 94}}, iron, kFieldInk, 1);
-  drawFlame(pen, {a, 88}, 24, 0.08);
+  drawFire(pen, {a, 88}, 24, 0.08);
 }
 
 // Moss and a waterline where the floor is flooded.

@@ -14,24 +14,10 @@ const BlockLook kMarble{rgb(226, 214, 208), 0.04, rgb(176, 134, 58), 1.1, rgb(24
 const BlockLook kRedStone{rgb(120, 30, 34), 0.06, rgb(60, 12, 14), 1.2, rgb(160, 56, 56), 0.0};
 const Rgb kGold = rgb(214, 170, 60);
 const Rgb kRed = rgb(200, 28, 30);
-const PanelLook kCoffer{rgb(104, 20, 24), rgb(120, 90, 36), rgb(236, 196, 90), rgb(130, 92, 30), rgb(104, 20, 24),
-                        0.03};
+const PanelLook kCoffer{rgb(104, 20, 24), rgb(120, 90, 36), rgb(236, 196, 90),
+                        rgb(130, 92, 30), rgb(104, 20, 24), 0.03};
 
-Paint gold(double b0, double b1) {
-  return linear({0, b0}, rgb(255, 236, 150), {0, b1}, rgb(150, 104, 30));
-}
-
-// The destroyer's sign: a ring with two horns rising from it.
-void sigil(Pen& pen, Pt c, double r, Rgb colour, double width) {
-  pen.stroke(circle(c, r * 0.55), width, colour, true);
-  for (int side : {-1, 1}) {
-    Path horn({c.x + side * r * 0.45, c.y - r * 0.3});
-    horn.cubic({c.x + side * r * 1.05, c.y - r * 0.55}, {c.x + side * r * 0.95, c.y - r * 1.1},
-               {c.x + side * r * 0.6, c.y - r * 1.25});
-    pen.stroke(horn.poly(), width, colour);
-  }
-  pen.fill(circle(c, r * 0.18), colour);
-}
+Paint gold(double b0, double b1) { return linear({0, b0}, rgb(255, 236, 150), {0, b1}, rgb(150, 104, 30)); }
 
 void marbleVeins(Pen& pen, double length) {
   for (int i = 0; i * 20 < length + 20; ++i) {
@@ -63,7 +49,7 @@ void window(Pen& pen, double a, double top, double bottom, double halfWidth) {
   pen.pushClip(glass);
   for (double b = top + 20; b < bottom; b += 18) pen.stroke(Poly{{a - 30, b}, {a + 30, b + 6}}, 1.2, rgb(60, 20, 20));
   pen.stroke(Poly{{a, top}, {a, bottom}}, 1.4, rgb(60, 20, 20));
-  sigil(pen, {a, top + 45}, 10, rgb(255, 230, 120), 1.6);
+  destroyerSigil(pen, {a, top + 45}, 10, rgb(255, 230, 120), 1.6);
   pen.popClip();
   pen.stroke(glass, 3, kGold, true);
   pen.stroke(glass, 1, kFieldInk, true);
@@ -75,7 +61,7 @@ void banner(Pen& pen, double a, double w) {
   const Poly cloth{{l, 26}, {r, 26}, {r, 140}, {a, 152}, {l, 140}};
   pen.fill(cloth, linear({l, 0}, rgb(200, 30, 36), {r, 0}, rgb(110, 10, 16)));
   pen.stroke(Poly{{l + 3, 28}, {l + 3, 138}, {a, 148}, {r - 3, 138}, {r - 3, 28}}, 1.8, kGold);
-  sigil(pen, {a, 80}, 10, kGold, 2.2);
+  destroyerSigil(pen, {a, 80}, 10, kGold, 2.2);
   pen.stroke(cloth, 1.2, kFieldInk, true);
 }
 
@@ -91,7 +77,7 @@ class SanctumStyle : public TileStyle {
     if (part == WallPart::Front) {
       pen.shape(circle({150, 92}, 34), gold(58, 126), kFieldInk, 1.6);
       pen.fill(circle({150, 92}, 28), radial({150, 92}, 28, rgb(170, 30, 30), rgb(80, 6, 10)));
-      sigil(pen, {150, 98}, 18, kGold, 3);
+      destroyerSigil(pen, {150, 98}, 18, kGold, 3);
     }
   }
 

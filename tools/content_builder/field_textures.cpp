@@ -61,8 +61,7 @@ void drawBlocks(Pen& pen, const Courses& k, const BlockLook& look, const Light& 
   }
 }
 
-void drawPanels(Pen& pen, const Region& r, double w, double h, const PanelLook& look, const Light& light,
-                int seed) {
+void drawPanels(Pen& pen, const Region& r, double w, double h, const PanelLook& look, const Light& light, int seed) {
   pen.fill(r.poly(), look.seam);
   const double gap = 1.2, bevel = 2.2;
   for (int row = 0; r.y0 + row * h < r.y1 - 1e-9; ++row) {
@@ -73,10 +72,18 @@ void drawPanels(Pen& pen, const Region& r, double w, double h, const PanelLook& 
       const Rgb base = shade(look.base, 1 + (hash01(col, row, seed) - 0.5) * 2 * look.jitter);
       pen.fill(rect(x0, y0, x1 - x0, y1 - y0),
                litPaint(linear({x0, y0}, shade(base, 1.1), {x0, y1}, shade(base, 0.86)), light));
-      pen.fill(Poly{{x0, y0}, {x1, y0}, {x1 - bevel, y0 + bevel}, {x0 + bevel, y0 + bevel}, {x0 + bevel, y1 - bevel},
+      pen.fill(Poly{{x0, y0},
+                    {x1, y0},
+                    {x1 - bevel, y0 + bevel},
+                    {x0 + bevel, y0 + bevel},
+                    {x0 + bevel, y1 - bevel},
                     {x0, y1}},
                litPaint(solid(look.bevelLight), light));
-      pen.fill(Poly{{x1, y1}, {x0, y1}, {x0 + bevel, y1 - bevel}, {x1 - bevel, y1 - bevel}, {x1 - bevel, y0 + bevel},
+      pen.fill(Poly{{x1, y1},
+                    {x0, y1},
+                    {x0 + bevel, y1 - bevel},
+                    {x1 - bevel, y1 - bevel},
+                    {x1 - bevel, y0 + bevel},
                     {x1, y0}},
                litPaint(solid(look.bevelDark), light));
       if (look.rivet != look.base) {
@@ -114,7 +121,7 @@ void drawIncised(Pen& pen, const Poly& line, double width, Rgb stone, bool close
   pen.stroke(translate(line, 0, -width * 0.15), width * 0.8, shade(stone, 0.5), closed);
 }
 
-void drawFlame(Canvas& c, Pt base, double size, double lean, const FlameColours& colours) {
+void drawFire(Canvas& c, Pt base, double size, double lean, const FlameColours& colours) {
   const struct {
     double scale;
     Rgb outer, inner;
@@ -135,8 +142,8 @@ void drawFlame(Canvas& c, Pt base, double size, double lean, const FlameColours&
   }
 }
 
-void drawFlame(Pen& pen, Pt base, double size, double lean, const FlameColours& colours) {
-  drawFlame(pen.canvas(), pen.map()(base), size * pen.map().scaleAt(base), lean, colours);
+void drawFire(Pen& pen, Pt base, double size, double lean, const FlameColours& colours) {
+  drawFire(pen.canvas(), pen.map()(base), size * pen.map().scaleAt(base), lean, colours);
 }
 
 Poly omegaGlyph(Pt c, double r) {
@@ -146,6 +153,17 @@ Poly omegaGlyph(Pt c, double r) {
   p.push_back({c.x + r * 0.55, c.y + r * 0.95});
   p.push_back({c.x + r * 1.15, c.y + r * 0.95});
   return p;
+}
+
+void destroyerSigil(Pen& pen, Pt c, double r, Rgb colour, double width) {
+  pen.stroke(circle(c, r * 0.55), width, colour, true);
+  for (int side : {-1, 1}) {
+    Path horn({c.x + side * r * 0.45, c.y - r * 0.3});
+    horn.cubic({c.x + side * r * 1.05, c.y - r * 0.55}, {c.x + side * r * 0.95, c.y - r * 1.1},
+               {c.x + side * r * 0.6, c.y - r * 1.25});
+    pen.stroke(horn.poly(), width, colour);
+  }
+  pen.fill(circle(c, r * 0.18), colour);
 }
 
 void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour, const Light& light) {

@@ -25,12 +25,12 @@ struct Region {
 };
 
 struct BlockLook {
-  Rgb base;           // the middle colour of the blocks
-  double jitter;      // how far blocks differ in brightness, 0..1
+  Rgb base;       // the middle colour of the blocks
+  double jitter;  // how far blocks differ in brightness, 0..1
   Rgb mortar;
   double mortarWidth;
-  Rgb edge;           // the lit top edge of each block
-  double crackChance; // share of blocks with a crack
+  Rgb edge;            // the lit top edge of each block
+  double crackChance;  // share of blocks with a crack
 };
 
 // Staggered courses: blocks `length` long and `height` high, every other
@@ -45,13 +45,13 @@ void drawBlocks(Pen& pen, const Courses& courses, const BlockLook& look, const L
 
 struct PanelLook {
   Rgb base;
-  Rgb seam;       // the dark gap between panels
+  Rgb seam;  // the dark gap between panels
   Rgb bevelLight, bevelDark;
-  Rgb rivet;      // no rivets when equal to the base colour
+  Rgb rivet;  // no rivets when equal to the base colour
   double jitter;
 };
-void drawPanels(Pen& pen, const Region& area, double width, double height, const PanelLook& look,
-                const Light& light, int seed);
+void drawPanels(Pen& pen, const Region& area, double width, double height, const PanelLook& look, const Light& light,
+                int seed);
 
 // A line of light: a dim halo, the line and a bright core.
 void drawGlow(Pen& pen, const Poly& line, Rgb colour, double width, bool closed = false);
@@ -65,11 +65,13 @@ struct FlameColours {
   Rgb outer, middle, core;
 };
 constexpr FlameColours kFireFlame{rgb(200, 40, 12), rgb(250, 150, 30), rgb(255, 240, 180)};
-void drawFlame(Canvas& c, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
+void drawFire(Canvas& c, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
 // The same on a plane, in its design units.
-void drawFlame(Pen& pen, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
+void drawFire(Pen& pen, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
 // The Ω of the ruin's builders as a line to stroke, centred on c.
 Poly omegaGlyph(Pt c, double r);
+// The destroyer god's sign: a ring with two horns rising from it.
+void destroyerSigil(Pen& pen, Pt c, double r, Rgb colour, double width);
 // A round pipe lying along a (from a0 to a1) with its middle at b.
 void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour, const Light& light);
 

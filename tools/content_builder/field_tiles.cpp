@@ -1,14 +1,13 @@
 #include "field_tiles.h"
 
-#include <cmath>
 #include <functional>
 
 namespace art {
 namespace {
 
-constexpr int kColumn = 50;        // width of a side-wall column in the wall sheet
-constexpr int kRightColumns = 4;   // the right walls start at column 4
-constexpr double kFarLight = 0.84; // brightness at the far end of a cell
+constexpr int kColumn = 50;         // width of a side-wall column in the wall sheet
+constexpr int kRightColumns = 4;    // the right walls start at column 4
+constexpr double kFarLight = 0.84;  // brightness at the far end of a cell
 
 // The corridor is a little darker at the far end of each cell, so the walls,
 // ceiling and floor of successive cells read as steps into the distance.
@@ -37,16 +36,17 @@ void drawSideWall(const TileStyle& style, plat::Surface& sheet, int variant, boo
   const int x = ((right ? kRightColumns : 0) + variant) * kColumn;
   c.resolveMasked(sheet, x, 0);
   // Screen x from the view's edge tells the depth: x = 150 - 150 / z.
-  fade(sheet, {x, 0, kColumn, 300},
-       [x, right](double px, double) {
-         const double fromEdge = right ? kColumn - (px - x) : px - x;
-         return 150 / (150 - fromEdge);
-       },
-       300);
+  fade(
+      sheet, {x, 0, kColumn, 300},
+      [x, right](double px, double) {
+        const double fromEdge = right ? kColumn - (px - x) : px - x;
+        return 150 / (150 - fromEdge);
+      },
+      300);
 }
 
-// A ceiling (top) or floor band of 300 x 50 whose near edge is at canvas row
-// `nearRow` (0 for the ceiling, 50 for a floor drawn at the canvas top).
+// A ceiling (top) or floor band of 300 x 50; `shiftY` moves it up the canvas
+// (the alternative floor sits right under the alternative ceiling).
 void drawStrip(const TileStyle& style, Canvas& c, bool top, bool alternative, double shiftY) {
   const PlaneMap m({-1.5, top ? -1.0 : 1.0, 1}, {0.01, 0, 0}, {0, 0, 0.01}, {0, shiftY});
   Pen pen(c, m);
@@ -87,16 +87,21 @@ TileSheets buildTileSheets(const TileStyle& style) {
     pen.popClip();
   }
   main.resolveOpaque(s.main, 0, 0);
-  fade(s.main, {0, 0, 300, 50}, [](double, double y) { return stripDepth(y); }, 0);
-  fade(s.main, {0, 250, 300, 50}, [](double, double y) { return stripDepth(300 - y); }, 0);
-  fade(s.main, {0, 50, 300, 200}, [](double, double) { return 1.5; }, 0);
+  fade(
+      s.main, {0, 0, 300, 50}, [](double, double y) { return stripDepth(y); }, 0);
+  fade(
+      s.main, {0, 250, 300, 50}, [](double, double y) { return stripDepth(300 - y); }, 0);
+  fade(
+      s.main, {0, 50, 300, 200}, [](double, double) { return 1.5; }, 0);
 
   Canvas strips(300, 100);
   drawStrip(style, strips, true, true, 0);
   drawStrip(style, strips, false, true, -200);
   strips.resolveOpaque(s.strips, 0, 0);
-  fade(s.strips, {0, 0, 300, 50}, [](double, double y) { return stripDepth(y); }, 0);
-  fade(s.strips, {0, 50, 300, 50}, [](double, double y) { return stripDepth(100 - y); }, 0);
+  fade(
+      s.strips, {0, 0, 300, 50}, [](double, double y) { return stripDepth(y); }, 0);
+  fade(
+      s.strips, {0, 50, 300, 50}, [](double, double y) { return stripDepth(100 - y); }, 0);
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "build_io.h"
+#include "field_pictures.h"
 #include "maps_build.h"
 #include "pictures.h"
 #include "sounds.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     const int texts = build::convertTextFiles(source, out / "dat2");
     const int maps = build::convertMapPlans(edition, source, out / "dat2");
     const int pages = copyHelpPages(source, out / "html");
-    const int pictures = build::writePictures(edition, out / "dat1");
+    const int pictures = build::writePictures(edition, out / "dat1") + build::writeFieldPictures(edition, out / "dat1");
     const int sounds = build::writeSounds(edition, out / "snd");
     const build::StoryCount story = build::writeStory(edition, out / "dat1", out / "snd");
     std::printf("content_builder: %s: %d text files, %d maps, %d help pages, %d pictures, %d sounds\n",

@@ -113,6 +113,14 @@ void masonry(Canvas& c, const Poly& area, Pt origin, double bw, double bh, Rgb b
   c.popClip();
 }
 
+Room room(double x0, double y0, double x1, double y1, double size) {
+  return {rect(x0, y0, x1 - x0, y1 - y0),
+          {{0, 0}, {x0, y0}, {x0, y1}, {0, size}},
+          {{size, 0}, {x1, y0}, {x1, y1}, {size, size}},
+          {{0, size}, {x0, y1}, {x1, y1}, {size, size}},
+          {{0, 0}, {size, 0}, {x1, y0}, {x0, y0}}};
+}
+
 void figure(Canvas& c, Pt feet, double h, const FigureLook& f) {
   const double w = std::max(0.8, h * 0.018);
   const double lean = f.facing * h * 0.03;

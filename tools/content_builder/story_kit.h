@@ -38,6 +38,13 @@ void rock(Canvas& c, Pt centre, double r, int seed, Rgb base);
 // Courses of stone blocks inside `area`, starting at the point `origin`.
 void masonry(Canvas& c, const Poly& area, Pt origin, double blockW, double blockH, Rgb base, int seed);
 
+// An interior seen from its open side: the back wall is the rectangle
+// (x0, y0)-(x1, y1) and the other faces run out to the corners of the view.
+struct Room {
+  Poly back, left, right, floor, ceiling;
+};
+Room room(double x0, double y0, double x1, double y1, double size = 300);
+
 // A person seen from a distance, standing with the feet at `feet`; scenes
 // use them for survey teams, soldiers and the party walking away.
 struct FigureLook {

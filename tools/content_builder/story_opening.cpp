@@ -37,16 +37,19 @@ void floatingIsland(Canvas& c, Pt top, double w, int seed) {
 }
 
 void spire(Canvas& c, double x, double top) {
+  // Rings of light hover around the spire: their far halves first.
+  for (int i = 0; i < 3; ++i) {
+    const double y = top + 40 + i * 38, r = 20 + i * 8;
+    c.stroke(arc({x, y}, r, r * 0.25, kPi, 2 * kPi, 20), 1.2, mix(kCyan, rgb(20, 30, 60), 0.5), false);
+  }
   Poly tower{{x - 5, top}, {x + 5, top}, {x + 16, 300}, {x - 16, 300}};
   c.shape(tower, linear({x - 16, top}, rgb(120, 130, 180), {x + 16, 300}, rgb(30, 34, 60)), kInk, kFine);
   c.pushClip(tower);
   for (double y = top + 14; y < 300; y += 16) c.fill(rect(x - 1.5, y, 3, 6), solid(kCyan));
   c.popClip();
-  // Rings of light hover around the spire.
   for (int i = 0; i < 3; ++i) {
     const double y = top + 40 + i * 38, r = 20 + i * 8;
     c.stroke(arc({x, y}, r, r * 0.25, 0, kPi, 20), 2.4, kCyan, false);
-    c.stroke(arc({x, y}, r, r * 0.25, kPi, 2 * kPi, 20), 1.2, mix(kCyan, rgb(20, 30, 60), 0.5), false);
   }
   c.fill(circle({x, top - 8}, 9), radial({x - 2, top - 10}, 10, rgb(255, 255, 255), kCyan));
   rays(c, {x, top - 8}, 11, 26, 12, 0.05, rgb(170, 240, 255));
@@ -57,11 +60,12 @@ void spire(Canvas& c, double x, double top) {
 void ancientCivilisation(Canvas& c) {
   backdrop(c, linear({150, 0}, rgb(8, 10, 32), {150, 300}, rgb(40, 70, 110)));
   stars(c, 0, 0, 300, 170, 70, 11, rgb(220, 230, 255));
-  // A ringed moon over the old world.
-  c.fill(circle({58, 52}, 24), linear({40, 34}, rgb(230, 220, 200), {76, 72}, rgb(120, 110, 130)));
+  // A ringed moon over the old world; the ring passes behind its upper half.
+  const Paint moonLight = linear({40, 34}, rgb(230, 220, 200), {76, 72}, rgb(120, 110, 130));
+  c.fill(circle({58, 52}, 24), moonLight);
   c.stroke(ellipse({58, 52}, 40, 8, -0.3), 2.2, rgb(200, 190, 170), true);
   c.pushClip(rect(0, 0, 300, 48));
-  c.fill(circle({58, 52}, 24), linear({40, 34}, rgb(230, 220, 200), {76, 72}, rgb(120, 110, 130)));
+  c.fill(circle({58, 52}, 24), moonLight);
   c.popClip();
   // Far mountains and the city under them.
   Path hills({0, 230});
@@ -96,8 +100,12 @@ void surveyTeamDescending(Canvas& c) {
   // The night sky above the split ground.
   backdrop(c, linear({150, 0}, rgb(14, 16, 36), {150, 80}, rgb(44, 48, 80)));
   stars(c, 0, 0, 300, 60, 30, 21, rgb(210, 220, 255));
-  // The vast ruin below: a dark hall of columns and arches.
+  // The vast ruin below: a stepped temple far off, a hall of columns and arches.
   c.fill(rect(0, 150, 300, 150), linear({150, 150}, rgb(10, 12, 22), {150, 300}, rgb(20, 22, 40)));
+  for (int k = 0; k < 5; ++k) {
+    const double w = 150 - k * 26, y = 300 - k * 22;
+    c.fill(rect(150 - w / 2, y - 22, w, 22), solid(mix(rgb(26, 30, 52), rgb(60, 66, 100), k / 5.0)));
+  }
   for (int i = 0; i < 7; ++i) {
     const double x = 10 + i * 46, w = 24;
     c.fill(rect(x, 170, w, 130), linear({x, 170}, rgb(40, 44, 70), {x + w, 300}, rgb(16, 18, 30)));
@@ -113,9 +121,14 @@ void surveyTeamDescending(Canvas& c) {
   for (const Poly& side : {left.poly(), right.poly()}) {
     c.shape(side, linear({150, 80}, rgb(92, 72, 60), {150, 180}, rgb(36, 28, 26)), kInk, kLine);
     c.pushClip(side);
-    for (int i = 0; i < 10; ++i) {
-      const double y = 92 + i * 9;
-      c.stroke(Poly{{0, y + 4 * hash(8, i)}, {300, y - 4 * hash(9, i)}}, 1, rgb(70, 54, 46), false);
+    // Bent strata and boulders in the broken face of the rock.
+    for (int i = 0; i < 9; ++i) {
+      Poly stratum;
+      for (int k = 0; k <= 15; ++k) stratum.push_back({k * 20.0, 94 + i * 10 + 5 * std::sin(k * 0.9 + i) + 3 * hash(8, i, k)});
+      c.stroke(stratum, 1.2, rgb(66, 50, 44), false);
+    }
+    for (int i = 0; i < 12; ++i) {
+      rock(c, {300 * hash(12, i), 100 + 70 * hash(13, i)}, 6 + 6 * hash(14, i), 30 + i, rgb(110, 90, 76));
     }
     c.popClip();
   }
@@ -152,6 +165,12 @@ void surveyTeamDescending(Canvas& c) {
 
 void sleepingMorak(Canvas& c) {
   backdrop(c, radial({150, 120}, 220, rgb(40, 24, 34), rgb(4, 4, 8)));
+  // Pillars of the sanctum fade into the dark behind it.
+  for (int k = 0; k < 4; ++k) {
+    const double x = k < 2 ? 10 + k * 40 : 230 + (k - 2) * 40;
+    c.fill(rect(x, 0, 26, 300), linear({x, 0}, rgb(30, 20, 28), {x + 26, 300}, rgb(8, 6, 10)));
+    c.fill(rect(x - 4, 60, 34, 8), solid(rgb(36, 24, 34)));
+  }
   // A thin shaft of light from a crack far above.
   beam(c, {150, 0}, {150, 300}, 18, 120, rgb(90, 70, 80), rgb(10, 8, 14));
   const Rgb metal = rgb(70, 62, 72), dark = rgb(24, 20, 28);
@@ -185,6 +204,14 @@ void sleepingMorak(Canvas& c) {
   c.fill(Poly{{150, 52}, {150, 182}, {200, 182}, {200, 52}}, solid(shade(dark, 1.3)));
   c.stroke(Poly{{150, 56}, {150, 98}}, 1.5, shade(metal, 0.7), false);
   c.popClip();
+  // A heavy brow and cheek plates.
+  Path brow({112, 104});
+  brow.quad({150, 92}, {188, 104}).to({186, 112}).quad({150, 102}, {114, 112});
+  c.shape(brow.poly(), solid(shade(metal, 1.1)), kInk, kFine);
+  for (double dir : {-1.0, 1.0}) {
+    c.shape(Poly{{150 + dir * 40, 128}, {150 + dir * 44, 140}, {150 + dir * 26, 164}, {150 + dir * 20, 150}},
+            solid(shade(metal, dir < 0 ? 1.2 : 0.8)), kInk, kFine);
+  }
   // Closed eyes that still glow faintly, and the sealed third eye.
   for (double dir : {-1.0, 1.0}) {
     Path lid({150 + dir * 12, 118});

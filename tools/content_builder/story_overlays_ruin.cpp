@@ -238,15 +238,14 @@ void sageMirror(Canvas& c) {
     c.stroke(arc({150 + (k - 2) * 10.0, 140 + k * 8.0}, 70, 20, 0.3 + k * 0.4, 2.6 + k * 0.4), 3,
              rgb(220, 210, 250), false);
   }
+  Path hair({150, 88});
+  hair.cubic({184, 88}, {184, 140}, {180, 196}).to({120, 196}).cubic({116, 140}, {116, 88}, {150, 88});
+  c.fill(hair.poly(), solid(rgb(196, 184, 238)));
   c.fill(ellipse({150, 126}, 22, 30), solid(rgb(236, 230, 252)));
   for (double dir : {-1.0, 1.0}) {
     c.stroke(arc({150 + dir * 9, 122}, 6, 3, 0.2, kPi - 0.2, 8), 1.6, rgb(110, 90, 170), false);
   }
   c.stroke(arc({150, 142}, 5, 2, 0.2, kPi - 0.2, 8), 1.4, rgb(150, 110, 170), false);
-  Path hair({128, 120});
-  hair.quad({150, 80}, {172, 120}).quad({178, 160}, {170, 190}).quad({150, 150}, {150, 110});
-  hair.quad({150, 150}, {130, 190}).quad({122, 160}, {128, 120});
-  c.fill(hair.poly(), solid(rgb(200, 190, 240)));
   c.popClip();
   c.stroke(glass, kLine, kInk, true);
   c.shape(circle({150, 32}, 12), solid(rgb(250, 250, 230)), kInk, kFine);

@@ -69,10 +69,10 @@ Mix itemJingle() {
   const double notes[] = {784.0, 1046.5, 1318.5, 1568.0};
   for (int i = 0; i < 4; ++i) {
     const double at = i * 0.06;
-    m.tone(at, 0.1, Osc::Square, notes[i], notes[i], {0.002, 0.08}, 0.12);
+    m.tone(at, 0.1, Osc::Square, notes[i], notes[i], {0.002, 0.08}, 0.16);
   }
   for (const double f : {1046.5, 1318.5, 1568.0, 2093.0}) {
-    m.tone(0.26, 0.6, Osc::Triangle, f, f, {0.005, 0.22}, 0.12);
+    m.tone(0.26, 0.6, Osc::Triangle, f, f, {0.005, 0.22}, 0.15);
   }
   return m;
 }
@@ -136,9 +136,9 @@ Mix townDoor() {
 
 Mix gunshot() {
   Mix m(0.7);
-  m.noise(0, 0.1, {0.0003, 0.025}, 0.85, 0.9, 601);
-  m.noise(0, 0.6, {0.001, 0.15}, 0.55, 0.15, 602);
-  m.tone(0, 0.3, Osc::Sine, 150, 45, {0.001, 0.08}, 0.5);
+  m.noise(0, 0.1, {0.0003, 0.025}, 0.6, 0.9, 601);
+  m.noise(0, 0.6, {0.001, 0.15}, 0.45, 0.15, 602);
+  m.tone(0, 0.3, Osc::Sine, 150, 45, {0.001, 0.08}, 0.4);
   // The echo off the street's walls.
   m.noise(0.14, 0.5, {0.01, 0.14}, 0.16, 0.12, 603);
   return m;
