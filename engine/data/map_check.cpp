@@ -22,14 +22,14 @@ struct MapRules {
   int area;
   int entrance;
   int objPicBase;
-  int lastElement;      // object pictures fill src5(first..lastElement)
-  int sharedFirst;      // where obj008 and obj012 go, 0 for none
-  int arrivalScript;    // 0 for none
+  int lastElement;    // object pictures fill src5(first..lastElement)
+  int sharedFirst;    // where obj008 and obj012 go, 0 for none
+  int arrivalScript;  // 0 for none
 };
 
 constexpr MapRules kMainMaps[] = {
-    {1, 1, 0, 5, 11, 0, 0},     {2, 2, 8, 13, 10, 11, 50},  {3, 3, 5, 21, 11, 12, 0},
-    {4, 4, 50, 28, 24, 0, 142}, {5, 4, -1, 28, 24, 0, 0},   {6, 5, 611, 49, 14, 0, 198},
+    {1, 1, 0, 5, 11, 0, 0},     {2, 2, 8, 13, 10, 11, 50}, {3, 3, 5, 21, 11, 12, 0},
+    {4, 4, 50, 28, 24, 0, 142}, {5, 4, -1, 28, 24, 0, 0},  {6, 5, 611, 49, 14, 0, 198},
 };
 constexpr MapRules kSideMaps[] = {
     {1, 1, 418, 6, 18, 0, 0}, {2, 2, 111, 20, 17, 0, 0}, {3, 3, 920, 38, 13, 0, 0}};
@@ -123,7 +123,8 @@ class WallReport {
   WallReport(std::string file, Problems& problems) : file_(std::move(file)), problems_(problems) {}
   ~WallReport() {
     if (count_ > kMaxWallReports) {
-      problems_.add(file_, 0, "and " + std::to_string(count_ - kMaxWallReports) + " more faults of the walls");
+      problems_.add(file_, 0,
+                    "and " + std::to_string(count_ - kMaxWallReports) + " more faults of the walls");
     }
   }
   void add(int cell, const std::string& what) {
@@ -175,13 +176,15 @@ bool anySide(const MapCell& c, bool open) {
   return false;
 }
 
-void checkEvents(const DataFolder& folder, const MapRules& rules, const std::string& name, const MapArray& cells,
-                 const EventArray& events, bool scripts, Problems& problems) {
+void checkEvents(const DataFolder& folder, const MapRules& rules, const std::string& name,
+                 const MapArray& cells, const EventArray& events, bool scripts, Problems& problems) {
   const bool isSide = folder.edition().side();
   const std::set<int> loaded = loadedPictures(rules, isSide);
   for (int k = 0; k < kMapCellsUsed; ++k) {
     const CellEvent& e = events[k];
-    const auto report = [&](const std::string& what) { problems.add(name, k + 1, cellName(k) + ": " + what); };
+    const auto report = [&](const std::string& what) {
+      problems.add(name, k + 1, cellName(k) + ": " + what);
+    };
     if (e.object != 0 && !loaded.count(objectPictureIndex(e.object, rules.objPicBase, rules.area, isSide))) {
       report("object " + std::to_string(e.object) + " has no picture on map " + std::to_string(rules.map) +
              " (its objects are " + pictureRange(rules, isSide) + ")");
@@ -217,8 +220,10 @@ int checkMaps(const DataFolder& folder, Problems& problems) {
     const bool mapRead = readWith(folder, mapName, *cells, readMapFile, problems);
     const bool listRead = readWith(folder, listName, *events, readItemList, problems);
     if (mapRead) {
-      WallReport walls(mapName, problems);
-      checkWalls(*cells, walls);
+      {
+        WallReport walls(mapName, problems);
+        checkWalls(*cells, walls);
+      }
       if (r->entrance >= 0 && !anySide((*cells)[r->entrance], true)) {
         problems.add(mapName, r->entrance + 1,
                      "the entrance " + cellName(r->entrance) + " is closed on all four sides");

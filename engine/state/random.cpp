@@ -10,6 +10,10 @@ namespace morak {
 Random::Random() { seedFromClock(); }
 
 void Random::seedFromClock() {
+  if (fixedSeed_) {
+    seed(*fixedSeed_);
+    return;
+  }
   seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }

@@ -3,6 +3,7 @@
 // script the values. Draws have the form Int(Rnd * N) + K.
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
 namespace morak {
@@ -10,8 +11,10 @@ namespace morak {
 class Random {
  public:
   Random();
-  // Reseeds from the clock (start-up and every map load).
+  // Reseeds from the clock (start-up and every map load), or with the fixed
+  // seed once one is set (replays and tests need the same draws every run).
   void seedFromClock();
+  void fixSeed(std::uint64_t s) { fixedSeed_ = s; }
   void seed(std::uint64_t s);
   // Uniform in [0, 1).
   double rnd();
@@ -28,6 +31,7 @@ class Random {
  private:
   std::mt19937_64 gen_;
   std::deque<double> scripted_;
+  std::optional<std::uint64_t> fixedSeed_;
 };
 
 }  // namespace morak

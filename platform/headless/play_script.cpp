@@ -38,8 +38,8 @@ PlayScript::PlayScript(std::string fileName, const std::string& text) : file_(st
     ++n;
     const auto w = words(raw);
     if (w.empty() || w[0][0] == '#') continue;
-    static const char* known[] = {"click", "rclick", "hover", "key", "type", "wait",
-                                  "waitfor", "expect", "close"};
+    static const char* known[] = {"click", "rclick", "hover", "key",  "type",    "wait",
+                                  "waitfor", "expect", "close", "snapshot"};
     bool ok = false;
     for (const char* k : known) ok = ok || w[0] == k;
     if (!ok) throw DataError(file_, n, "unknown command \"" + w[0] + "\"");
@@ -113,6 +113,13 @@ bool PlayScript::step(Ui& ui, HeadlessBackend& b) {
     }
     if (cmd == "expect") fail("does not hold");
     return false;
+  }
+  if (cmd == "snapshot") {
+    Window& win = window(1);
+    win.paint();
+    snapshots_[w.at(2)] = win.frame();
+    ++next_;
+    return true;
   }
   InputEvent ev;
   if (cmd == "close") {

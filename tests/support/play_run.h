@@ -2,6 +2,7 @@
 // Runs the whole program (title and all) on the headless backend, driven by a
 // play script from the test data, in a private copy of the game tree.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/play_script.h"
@@ -19,8 +20,10 @@ struct PlayRun {
   std::function<void(Game&)> onStart;
 };
 
-inline void play(PlayRun& run, const Edition& edition, const std::string& script,
-                 const std::function<void(const std::string&)>& prepare = {}) {
+// Returns the pictures the script's snapshot lines took.
+inline std::map<std::string, plat::Surface> play(
+    PlayRun& run, const Edition& edition, const std::string& script,
+    const std::function<void(const std::string&)>& prepare = {}) {
   copyGameTree(run.dir.path());
   run.folder = edition.side() ? run.dir.path() + "/tovarine" : run.dir.path();
   if (prepare) prepare(run.folder);
@@ -31,6 +34,7 @@ inline void play(PlayRun& run, const Edition& edition, const std::string& script
     if (run.onStart) run.onStart(game);
   });
   EXPECT_TRUE(ps.finished()) << ps.where();
+  return ps.snapshots();
 }
 
 }  // namespace morak::test

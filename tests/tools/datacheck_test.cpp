@@ -275,7 +275,8 @@ TEST_F(DataFolderTest, SideStoryMapsUseTheirOwnPictureNumbers) {
 
   const auto report = check(sideEdition());
   EXPECT_EQ(report.size(), 2u);
-  EXPECT_TRUE(reportedOnce(report, "dat2/t_ilist01.dat:1:", "object 2 has no picture on map 1 (its objects are 101..114, 6..18)"));
+  EXPECT_TRUE(reportedOnce(report, "dat2/t_ilist01.dat:1:",
+                           "object 2 has no picture on map 1 (its objects are 101..114, 6..18)"));
   EXPECT_TRUE(reportedOnce(report, "dat2/t_ilist01.dat:2:", "object 20"));
 }
 

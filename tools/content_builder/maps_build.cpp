@@ -29,7 +29,8 @@ int convertMapPlans(const morak::Edition& edition, const std::filesystem::path& 
   for (const auto& entry : std::filesystem::directory_iterator(mapsDir)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
     if (!isPlanName(entry.path().filename().string(), edition.prefix)) {
-      throw BuildError(entry.path().string() + ": not a map plan name (expected " + edition.prefix + "mapNN.txt)");
+      throw BuildError(entry.path().string() + ": not a map plan name (expected " + edition.prefix +
+                       "mapNN.txt)");
     }
     plans.push_back(entry.path());
   }
@@ -37,8 +38,10 @@ int convertMapPlans(const morak::Edition& edition, const std::filesystem::path& 
   for (const auto& path : plans) {
     const std::string number = path.filename().string().substr(edition.prefix.size() + 3, 2);
     const MapPlan plan = parseMapPlan(readFile(path), path.string());
-    writeFile(dat2Dir / (edition.prefix + "map" + number + ".dat"), toCp932(mapFileLines(plan), path.string()));
-    writeFile(dat2Dir / (edition.prefix + "ilist" + number + ".dat"), toCp932(itemListLines(plan), path.string()));
+    writeFile(dat2Dir / (edition.prefix + "map" + number + ".dat"),
+              toCp932(mapFileLines(plan), path.string()));
+    writeFile(dat2Dir / (edition.prefix + "ilist" + number + ".dat"),
+              toCp932(itemListLines(plan), path.string()));
   }
   return static_cast<int>(plans.size());
 }

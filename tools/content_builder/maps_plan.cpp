@@ -9,7 +9,7 @@
 namespace build {
 namespace {
 
-constexpr int kRows = 2 * morak::kMapHeight + 1;     // 81
+constexpr int kRows = 2 * morak::kMapHeight + 1;    // 81
 constexpr int kColumns = 2 * morak::kMapWidth + 1;  // 101
 
 // A line split into characters (UTF-8 sequences), so that columns count
@@ -61,7 +61,8 @@ void PlanReader::readRow(const std::string& text, int lineNo) {
   std::string row;
   for (std::size_t i = 0; i < chars.size() && i < kColumns; ++i) {
     const std::string& ch = chars[i];
-    if (ch.size() != 1 || static_cast<unsigned char>(ch[0]) < 0x20 || static_cast<unsigned char>(ch[0]) > 0x7E) {
+    if (ch.size() != 1 || static_cast<unsigned char>(ch[0]) < 0x20 ||
+        static_cast<unsigned char>(ch[0]) > 0x7E) {
       fail(lineNo, static_cast<int>(i) + 1, "\"" + ch + "\" is not a plan character");
     }
     row += ch;
@@ -128,7 +129,8 @@ void PlanReader::buildCells(MapPlan& plan) {
         }
       } else if (y % 2 == 1 && x % 2 == 1) {
         if (ch != '.' && ch != 'c' && ch != 'f' && ch != 'b' && ch != '#') {
-          fail(line, x + 1, std::string("'") + ch + "' cannot stand for a cell (use . c f b or # for solid rock)");
+          fail(line, x + 1,
+               std::string("'") + ch + "' cannot stand for a cell (use . c f b or # for solid rock)");
         }
       } else {
         walls[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = wallAt(y, x, plan);
@@ -197,7 +199,8 @@ void PlanReader::readEntry(const std::string& text, int lineNo, MapPlan& plan) {
   }
   const int k = *row * morak::kMapWidth + *col;
   if (const auto seen = entryLines_.find(k); seen != entryLines_.end()) {
-    fail(lineNo, at.column, "cell " + at.text + " is already described on line " + std::to_string(seen->second));
+    fail(lineNo, at.column,
+         "cell " + at.text + " is already described on line " + std::to_string(seen->second));
   }
   entryLines_[k] = lineNo;
   if (grid_[static_cast<std::size_t>(2 * *row + 1)][static_cast<std::size_t>(2 * *col + 1)] == '#') {
@@ -218,7 +221,8 @@ void PlanReader::readEntry(const std::string& text, int lineNo, MapPlan& plan) {
       if (!v || *v > 999) fail(lineNo, valueColumn, key + " needs a number 0..999, not \"" + value + "\"");
       (key == "object" ? e.object : e.script) = *v;
     } else if (key == "trigger") {
-      if (value != "0" && value != "1") fail(lineNo, valueColumn, "trigger is 0 (step) or 1 (bump), not \"" + value + "\"");
+      if (value != "0" && value != "1")
+        fail(lineNo, valueColumn, "trigger is 0 (step) or 1 (bump), not \"" + value + "\"");
       e.trigger = value[0] - '0';
       triggered = true;
     } else if (key == "show") {
@@ -230,7 +234,7 @@ void PlanReader::readEntry(const std::string& text, int lineNo, MapPlan& plan) {
         const auto f = facings.find(value[j]);
         morak::Int16* flag[] = {&e.showN, &e.showE, &e.showS, &e.showW};
         if (f == std::string::npos || *flag[f] == 1) {
-          fail(lineNo, valueColumn + static_cast<int>(j), "show takes each of N, E, S, W at most once");
+          fail(lineNo, valueColumn + static_cast<int>(j), "show takes N, E, S and W, each at most once");
         }
         *flag[f] = 1;
       }

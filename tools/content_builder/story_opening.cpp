@@ -147,7 +147,7 @@ void surveyTeamDescending(Canvas& c) {
   const Pt team[] = {{100, 110}, {106, 140}, {110, 168}};
   for (int i = 0; i < 3; ++i) {
     const Pt p = team[i];
-    beam(c, {p.x + 4, p.y - 14}, {p.x + 70 - i * 10, p.y + 110}, 3, 60, rgb(255, 250, 210), rgb(20, 22, 40));
+    beam(c, {p.x + 4, p.y - 14}, {p.x + 70 - i * 10, p.y + 110}, 3, 60, rgb(200, 190, 140), rgb(20, 22, 40));
   }
   for (int i = 0; i < 3; ++i) {
     FigureLook look;
@@ -158,7 +158,7 @@ void surveyTeamDescending(Canvas& c) {
     figure(c, team[i], 24, look);
   }
   // A floodlight on the rim lights the far wall.
-  beam(c, {214, 70}, {160, 230}, 4, 90, rgb(250, 250, 220), rgb(20, 22, 40));
+  beam(c, {214, 70}, {160, 230}, 4, 90, rgb(170, 170, 150), rgb(20, 22, 40));
   c.shape(Poly{{206, 62}, {222, 62}, {218, 74}, {210, 74}}, solid(rgb(80, 80, 90)), kInk, kFine);
   c.stroke(Poly{{214, 74}, {206, 80}, {222, 80}, {214, 74}}, 1.5, kInk, false);
 }

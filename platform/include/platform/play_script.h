@@ -10,7 +10,9 @@
 //   waitfor caption <window> <control> <index> <text>
 //   expect visible|hidden|caption ...   like waitfor, but must already hold
 //   close <window>                the window's close button
+//   snapshot <window> <name>      keeps a copy of the window's picture
 // Blank lines and lines starting with # are ignored.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,8 @@ class PlayScript {
   bool finished() const { return next_ >= lines_.size(); }
   // Line being worked on, for failure messages.
   std::string where() const;
+  // Pictures taken by snapshot lines, by name.
+  const std::map<std::string, Surface>& snapshots() const { return snapshots_; }
 
  private:
   bool step(Ui& ui, HeadlessBackend& backend);
@@ -36,6 +40,7 @@ class PlayScript {
   std::size_t next_ = 0;
   std::uint64_t waitUntil_ = 0;
   bool waiting_ = false;
+  std::map<std::string, Surface> snapshots_;
 };
 
 }  // namespace plat
