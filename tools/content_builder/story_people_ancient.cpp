@@ -177,7 +177,6 @@ void sigil(Canvas& c, Pt centre, Rgb colour) {
 }
 
 void paint(Canvas& c, Mood mood) {
-  const Xf xf;
   const Poly robe = robeShoulders(104);
   c.shape(robe, linear({40, 200}, shade(kRobe, 1.3), {200, 300}, shade(kRobe, 0.5)), kInk.colour, kInk.width);
   // Runes down the front edges of the robe.

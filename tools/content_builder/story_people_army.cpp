@@ -221,7 +221,9 @@ void paintShopkeeper(Canvas& c, Mood mood) {
   moustache.quad({120, 146}, {150, 160}).quad({154, 172}, {146, 170}).quad({120, 158}, {94, 170});
   moustache.quad({86, 172}, {90, 160});
   c.shape(xf(moustache.poly()), solid(kBeard.base), kInk.colour, xf.w(kInk.fine));
-  drawMouth(c, xf, kSkin, kInk, {172, 26, mood != Mood::Angry}, mood);
+  MouthLook mouth = kMouth;
+  mouth.smirk = mood != Mood::Angry;
+  drawMouth(c, xf, kSkin, kInk, mouth, mood);
   drawCigar(c, xf, mood);
 }
 
