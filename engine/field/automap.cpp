@@ -1,5 +1,7 @@
 #include "field/automap.h"
 
+#include <algorithm>
+
 #include "menus/field_window.h"
 #include "shell/game.h"
 
@@ -127,7 +129,9 @@ void AutomapWindow::show() {
   if (!window_->visible()) {
     // Beside the field window, where it does not hide the view.
     plat::Window& field = game_.field().window();
-    window_->setPosition(field.x() + field.width() + 12, field.y());
+    const plat::Rect screen = game_.backend.screenBounds();
+    const int x = std::min(field.x() + field.width() + 12, screen.x + screen.w - window_->width());
+    window_->setPosition(std::max(screen.x, x), field.y());
     timer1_.setEnabled(true);
   }
   window_->show();

@@ -84,6 +84,7 @@ void FieldWindow::build() {
   label1_ = &w.addLabel("Label1", 0, plat::twRect(0, 120, 4455, 4095), "", 12);
   label1_->setAlign(plat::Align::Center);
   label1_->setForeColor(kWhite);
+  label1_->setOutline(0x000000);
   label1_->hide();
   buildStatus();
   buildPanel();

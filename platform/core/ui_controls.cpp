@@ -77,7 +77,7 @@ std::vector<std::string> layoutLines(Ui& ui, const std::string& text, int fontPx
 }
 
 void drawText(Ui& ui, Surface& target, const std::string& text, int fontPx, Rect box,
-              std::uint32_t rgb, Align align) {
+              std::uint32_t rgb, Align align, std::optional<std::uint32_t> outline = std::nullopt) {
   const int lh = ui.lineHeight(fontPx);
   int y = box.y;
   for (const std::string& line : layoutLines(ui, text, fontPx, box.w)) {
@@ -87,6 +87,11 @@ void drawText(Ui& ui, Surface& target, const std::string& text, int fontPx, Rect
       int x = box.x;
       if (align == Align::Center) x += (box.w - m.w) / 2;
       if (align == Align::Right) x += box.w - m.w;
+      if (outline) {
+        for (const auto& [ox, oy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}}) {
+          blendMask(target, m, x + ox, y + oy, *outline, box);
+        }
+      }
       blendMask(target, m, x, y, rgb, box);
     }
     y += lh;
@@ -164,12 +169,17 @@ void Label::setAlign(Align a) {
   invalidate();
 }
 
+void Label::setOutline(std::optional<std::uint32_t> rgb) {
+  outline_ = rgb;
+  invalidate();
+}
+
 void Label::draw(Surface& target, int ox, int oy) {
   const Rect box{ox + rect().x, oy + rect().y, rect().w, rect().h};
   if (back_) target.fillRect(box, *back_);
   // A disabled entry is shown greyed, as the desktop does.
   const std::uint32_t colour = enabled() ? fore_ : 0x808080;
-  drawText(window().ui(), target, caption_, fontPx_, box, colour, align_);
+  drawText(window().ui(), target, caption_, fontPx_, box, colour, align_, outline_);
 }
 
 Frame::Frame(Window& w, Frame* parent, std::string name, int index, Rect rect)

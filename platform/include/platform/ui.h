@@ -94,6 +94,8 @@ class Label : public Control {
   void setForeColor(std::uint32_t rgb);
   void setBackColor(std::optional<std::uint32_t> rgb);  // nothing = transparent
   void setAlign(Align a);
+  // A dark rim around the letters keeps text readable over pictures.
+  void setOutline(std::optional<std::uint32_t> rgb);
   int fontPx() const { return fontPx_; }
   void draw(Surface& target, int ox, int oy) override;
 
@@ -102,6 +104,7 @@ class Label : public Control {
   std::uint32_t fore_ = 0;
   std::optional<std::uint32_t> back_;
   Align align_ = Align::Left;
+  std::optional<std::uint32_t> outline_;
   int fontPx_;
 };
 
