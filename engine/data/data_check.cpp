@@ -3,6 +3,7 @@
 #include "data/help_check.h"
 #include "data/map_check.h"
 #include "data/picture_check.h"
+#include "data/script_check.h"
 #include "data/sound_check.h"
 #include "data/table_check.h"
 
@@ -21,10 +22,11 @@ CheckReport checkDataFolder(const DataFolder& folder) {
   CheckReport report;
   Problems& problems = report.problems;
 
-  checkTables(folder, problems);
+  const std::optional<Tables> tables = checkTables(folder, problems);
   report.filesChecked += 3;
 
   report.filesChecked += checkMaps(folder, problems);
+  report.filesChecked += checkScripts(folder, tables, problems);
 
   // The hero's portrait is drawn by the name entry of a new game.
   checkMaskedPicture(folder, folder.name("dat1", "h1.dat"), kPortrait, problems);
@@ -41,8 +43,10 @@ CheckReport checkDataFolder(const DataFolder& folder) {
 }
 
 std::string cleanSummary(const DataFolder& folder, const CheckReport& report) {
+  const std::size_t warnings = report.problems.size() - report.problems.errors();
   return std::string("datacheck: ") + (folder.edition().side() ? "side-story" : "main") + " edition, " +
-         std::to_string(report.filesChecked) + " files checked, no problems";
+         std::to_string(report.filesChecked) + " files checked, no problems" +
+         (warnings ? ", " + std::to_string(warnings) + " warning(s)" : "");
 }
 
 }  // namespace morak

@@ -39,7 +39,7 @@ PlayScript::PlayScript(std::string fileName, const std::string& text) : file_(st
     const auto w = words(raw);
     if (w.empty() || w[0][0] == '#') continue;
     static const char* known[] = {"click", "rclick", "hover", "key",  "type",    "wait",
-                                  "waitfor", "expect", "close", "snapshot"};
+                                  "waitfor", "expect", "close", "snapshot", "answer"};
     bool ok = false;
     for (const char* k : known) ok = ok || w[0] == k;
     if (!ok) throw DataError(file_, n, "unknown command \"" + w[0] + "\"");
@@ -85,21 +85,38 @@ bool PlayScript::step(Ui& ui, HeadlessBackend& b) {
     if (!c) fail("no control " + w[i] + "(" + std::to_string(idx) + ")");
     return *c;
   };
-  // Conditions of waitfor/expect.
-  auto holds = [&]() {
-    Window& win = window(2);
-    Control& c = control(win, 3);
-    if (w[1] == "visible") return c.shownOnScreen();
-    if (w[1] == "hidden") return !c.shownOnScreen();
-    if (w[1] == "caption") {
+  // Conditions of waitfor/expect, starting at word `at`.
+  auto holdsAt = [&](std::size_t at) {
+    Window& win = window(at + 1);
+    Control& c = control(win, at + 2);
+    if (w[at] == "visible") return c.shownOnScreen();
+    if (w[at] == "hidden") return !c.shownOnScreen();
+    if (w[at] == "caption") {
       std::string want;
-      for (std::size_t i = 5; i < w.size(); ++i) want += (i > 5 ? " " : "") + w[i];
+      for (std::size_t i = at + 4; i < w.size(); ++i) want += (i > at + 4 ? " " : "") + w[i];
       auto* l = dynamic_cast<Label*>(&c);
       return l && l->caption() == want;
     }
-    fail("unknown condition " + w[1]);
+    fail("unknown condition " + w[at]);
     return false;
   };
+  auto holds = [&]() { return holdsAt(1); };
+
+  if (cmd == "answer") {
+    if (w.size() < 6 || w[4] != "until") fail("answer <window> <control> <index> until <condition>");
+    if (holdsAt(5)) {
+      ++next_;
+      return true;
+    }
+    Window& win = window(1);
+    if (!control(win, 2).shownOnScreen()) return false;
+    InputEvent space;
+    space.type = EventType::KeyDown;
+    space.window = win.id();
+    space.key = key::Space;
+    b.push(space);
+    return true;
+  }
 
   if (cmd == "wait") {
     waitUntil_ = b.nowMs() + std::stoull(w.at(1));

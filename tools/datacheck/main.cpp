@@ -1,8 +1,8 @@
 // datacheck [--edition main|side] [FOLDER]
 // Checks a game data folder (by default the folder this program sits in) and
 // prints every problem as "<file>:<line>: <what>"; line 0 stands for the file
-// as a whole. Exit status 0 when the folder is clean, 1 when problems were
-// found, 2 on wrong usage or a folder that does not exist.
+// as a whole. Exit status 0 when the folder is clean (warnings allowed), 1
+// when errors were found, 2 on wrong usage or a folder that does not exist.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
   for (const morak::Problem& p : report.problems.list()) {
     std::printf("%s\n", morak::formatProblem(p).c_str());
   }
-  if (!report.problems.empty()) {
-    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", report.problems.size(), folder.c_str());
+  if (report.problems.errors() > 0) {
+    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", report.problems.errors(), folder.c_str());
     return 1;
   }
   std::printf("%s\n", morak::cleanSummary(data, report).c_str());

@@ -11,6 +11,10 @@
 //   expect visible|hidden|caption ...   like waitfor, but must already hold
 //   close <window>                the window's close button
 //   snapshot <window> <name>      keeps a copy of the window's picture
+//   answer <window> <control> <index> until <condition as for waitfor>
+//                                 presses Space whenever that control (a
+//                                 message prompt) is on screen, until the
+//                                 condition holds
 // Blank lines and lines starting with # are ignored.
 #include <map>
 #include <string>
