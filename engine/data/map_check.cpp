@@ -7,6 +7,7 @@
 #include <set>
 
 #include "field/map_files.h"
+#include "field/map_loader.h"
 #include "field/renderer.h"
 #include "platform/text_file.h"
 
@@ -17,22 +18,18 @@ namespace {
 // rules apply, the entrance (-1: reached only by a warp), the object
 // pictures it loads and the scripts it runs on arrival. Map 5 shows the
 // pictures of map 4, from which its only way in leads.
+// What the checker adds to the loader's own layout of a map: its area and the
+// script it runs on arrival.
 struct MapRules {
   int map;
   int area;
-  int entrance;
-  int objPicBase;
-  int lastElement;    // object pictures fill src5(first..lastElement)
-  int sharedFirst;    // where obj008 and obj012 go, 0 for none
   int arrivalScript;  // 0 for none
+  // Map 5 has no entrance and shows the pictures of map 4, which leads there.
+  int layoutMap() const { return map == 5 ? 4 : map; }
 };
 
-constexpr MapRules kMainMaps[] = {
-    {1, 1, 0, 5, 11, 0, 0},     {2, 2, 8, 13, 10, 11, 50}, {3, 3, 5, 21, 11, 12, 0},
-    {4, 4, 50, 28, 24, 0, 142}, {5, 4, -1, 28, 24, 0, 0},  {6, 5, 611, 49, 14, 0, 198},
-};
-constexpr MapRules kSideMaps[] = {
-    {1, 1, 418, 6, 18, 0, 0}, {2, 2, 111, 20, 17, 0, 0}, {3, 3, 920, 38, 13, 0, 0}};
+constexpr MapRules kMainMaps[] = {{1, 1, 0}, {2, 2, 50}, {3, 3, 0}, {4, 4, 142}, {5, 4, 0}, {6, 5, 198}};
+constexpr MapRules kSideMaps[] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}};
 
 // A systematic fault (a map written by a broken tool) would otherwise bury
 // the report under thousands of lines; the first ones show the pattern.
@@ -50,6 +47,8 @@ std::string threeDigits(int n) {
   return b;
 }
 
+const MapLayout& layoutOf(const MapRules& r, bool side) { return *mapLayout(side, r.layoutMap()); }
+
 std::string cellName(int k) {
   return "cell " + std::to_string(k / kMapWidth) + "," + std::to_string(k % kMapWidth);
 }
@@ -60,20 +59,15 @@ std::string lower(std::string s) {
 }
 
 // The src5 elements the loader fills for a map.
-std::set<int> loadedPictures(const MapRules& r, bool side) {
+std::set<int> loadedPictures(const MapRules& rules, bool side) {
   std::set<int> keys;
-  if (side) {
-    for (int v = 101; v <= 114; ++v) keys.insert(v);
-    for (int el = 6; el <= r.lastElement; ++el) keys.insert(el);
-    return keys;
-  }
-  for (int el = 0; el <= r.lastElement; ++el) keys.insert(el);
-  if (r.sharedFirst) keys.insert({r.sharedFirst, r.sharedFirst + 1});
+  for (const auto& [element, file] : objectPictureFiles(layoutOf(rules, side), side)) keys.insert(element);
   return keys;
 }
 
 // The object numbers with a picture, as a modder would write them.
-std::string pictureRange(const MapRules& r, bool side) {
+std::string pictureRange(const MapRules& rules, bool side) {
+  const MapLayout& r = layoutOf(rules, side);
   const int own = side ? r.lastElement - 6 : r.lastElement - 4;
   std::string text = side ? "101..114, " : "1..4, ";
   text += std::to_string(r.objPicBase) + ".." + std::to_string(r.objPicBase + own);
@@ -185,7 +179,8 @@ void checkEvents(const DataFolder& folder, const MapRules& rules, const std::str
     const auto report = [&](const std::string& what) {
       problems.add(name, k + 1, cellName(k) + ": " + what);
     };
-    if (e.object != 0 && !loaded.count(objectPictureIndex(e.object, rules.objPicBase, rules.area, isSide))) {
+    const int base = layoutOf(rules, isSide).objPicBase;
+    if (e.object != 0 && !loaded.count(objectPictureIndex(e.object, base, rules.area, isSide))) {
       report("object " + std::to_string(e.object) + " has no picture on map " + std::to_string(rules.map) +
              " (its objects are " + pictureRange(rules, isSide) + ")");
     }
@@ -224,9 +219,10 @@ int checkMaps(const DataFolder& folder, Problems& problems) {
         WallReport walls(mapName, problems);
         checkWalls(*cells, walls);
       }
-      if (r->entrance >= 0 && !anySide((*cells)[r->entrance], true)) {
-        problems.add(mapName, r->entrance + 1,
-                     "the entrance " + cellName(r->entrance) + " is closed on all four sides");
+      const MapLayout* own = mapLayout(isSide, r->map);
+      if (own && !anySide((*cells)[own->pos], true)) {
+        problems.add(mapName, own->pos + 1,
+                     "the entrance " + cellName(own->pos) + " is closed on all four sides");
       }
     }
     if (mapRead && listRead) checkEvents(folder, *r, listName, *cells, *events, scripts, problems);

@@ -13,25 +13,19 @@ namespace morak {
 
 namespace {
 
-struct Entrance {
-  int pos, facing, objPicBase;
-  int lastElement;      // object pictures go into src5(first..lastElement)
-  int sharedFirst = 0;  // where obj008 and obj012 go, 0 for none
-};
-
 // Maps 1..6 of the main game (map 5 is reached only by a warp and has none).
-const Entrance* mainEntrance(int map) {
-  static const Entrance table[] = {
+const MapLayout* mainEntrance(int map) {
+  static const MapLayout table[] = {
       {0, 2, 5, 11, 0}, {8, 2, 13, 10, 11}, {5, 2, 21, 11, 12}, {50, 3, 28, 24, 0},
       {0, 0, 0, 0, 0},  {611, 2, 49, 14, 0}};
   if (map < 1 || map > 6 || map == 5) return nullptr;
   return &table[map - 1];
 }
 
-const Entrance* sideEntrance(int map) {
+const MapLayout* sideEntrance(int map) {
   // The side story keeps its shared pictures at 101..114 and counts its own
   // from element 6.
-  static const Entrance table[] = {{418, 2, 6, 18, 0}, {111, 2, 20, 17, 0}, {920, 2, 38, 13, 0}};
+  static const MapLayout table[] = {{418, 2, 6, 18, 0}, {111, 2, 20, 17, 0}, {920, 2, 38, 13, 0}};
   if (map < 1 || map > 3) return nullptr;
   return &table[map - 1];
 }
@@ -62,8 +56,11 @@ void loadSheets(FieldWindow& f, int map, bool side) {
   f.loadSheet(f.src3, "src3", "dat1", base + "3.dat");
 }
 
-// The object pictures a map shows, by src5 element.
-std::map<int, std::string> objectFiles(const Entrance& e, bool side) {
+}  // namespace
+
+const MapLayout* mapLayout(bool side, int map) { return side ? sideEntrance(map) : mainEntrance(map); }
+
+std::map<int, std::string> objectPictureFiles(const MapLayout& e, bool side) {
   std::map<int, std::string> files;
   if (side) {
     for (int v = 101; v <= 114; ++v) files[v] = "obj" + threeDigits(v) + ".dat";
@@ -84,8 +81,10 @@ std::map<int, std::string> objectFiles(const Entrance& e, bool side) {
   return files;
 }
 
-void loadObjects(FieldWindow& f, const Entrance& e, bool side) {
-  const auto files = objectFiles(e, side);
+namespace {
+
+void loadObjects(FieldWindow& f, const MapLayout& e, bool side) {
+  const auto files = objectPictureFiles(e, side);
   for (auto it = f.src5.begin(); it != f.src5.end();) {
     if (files.count(it->first)) {
       ++it;
@@ -126,7 +125,7 @@ void LoadMap(Game& game, int map, int mode) {
 
   loadSheets(f, map, side);
 
-  const Entrance* e = side ? sideEntrance(map) : mainEntrance(map);
+  const MapLayout* e = mapLayout(side, map);
   const bool placing = mode == kEnterFromBase || mode == kAfterLoad;
   if (placing && e) {
     if (mode == kEnterFromBase) {
