@@ -172,7 +172,9 @@ void LineCheck::cellEvent() {
 void LineCheck::item(bool announced) {
   const auto v = announced ? fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 1, 9}})
                            : fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 0, 9}, {"sign", 5, 1, 0, 1}});
-  if (!v || !c_.tables) return;
+  // Only `9` shows the item's name; `7` may count an item that has no row,
+  // as the laboratory key (item 13) is counted and never named.
+  if (!v || !c_.tables || !announced) return;
   const int n = (*v)[0];
   if (c_.tables->ItemTable[n].name.empty()) {
     report(command() + " item " + std::to_string(n) + " is not in the item table");

@@ -28,8 +28,16 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // flood the report.
 std::string shown(const std::string& text) {
   constexpr std::size_t kMaxChars = 40;
-  if (utf8Length(text) <= kMaxChars) return "\"" + text + "\"";
-  return "\"" + utf8Substr(text, 0, kMaxChars) + "...\"";
+  // Built by appending: gcc 12 at -O3 misreads "\"" + text + "\"" as an
+  // overlapping copy and would fail the build.
+  std::string out(1, '"');
+  if (utf8Length(text) <= kMaxChars) {
+    out.append(text);
+  } else {
+    out.append(utf8Substr(text, 0, kMaxChars)).append("...");
+  }
+  out.push_back('"');
+  return out;
 }
 
 // 1-based line of a byte offset; CR LF, LF and a lone CR each end a line.

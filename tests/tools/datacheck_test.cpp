@@ -257,6 +257,12 @@ TEST_F(DataFolderTest, ScriptsAreRequiredOnceTheFolderHasAny) {
   EXPECT_TRUE(check(mainEdition()).empty());
 
   writeBytes("dat2/ibent050.dat", std::string("1\r\n"));
+  // The home-base and shop scripts, which the script checks want once any
+  // script exists.
+  for (const char* home : {"ibentB011", "ibentC010", "ibentC201", "ibentC202"}) {
+    writeBytes(std::string("dat2/") + home + ".dat", std::string("1\r\n"));
+  }
+  for (int w = 1; w <= 13; ++w) writeBytes("dat2/ibentC" + std::to_string(100 + w) + ".dat", std::string("1\r\n"));
   const auto report = check(mainEdition());
   EXPECT_EQ(report.size(), 3u);
   EXPECT_TRUE(reportedOnce(report, "dat2/ilist01.dat:2:", "script 23 has no file dat2/ibent023.dat"));

@@ -30,8 +30,13 @@ std::string toCp932(const std::string& utf8, const std::string& shownName) {
 
 int convertTextFiles(const std::filesystem::path& sourceDir, const std::filesystem::path& dat2Dir) {
   std::vector<std::filesystem::path> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(sourceDir)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".dat") sources.push_back(entry.path());
+  // The event scripts are many, so they live in a folder of their own; the
+  // game still finds them all in dat2.
+  for (const auto& dir : {sourceDir, sourceDir / "scripts"}) {
+    if (!std::filesystem::is_directory(dir)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (entry.is_regular_file() && entry.path().extension() == ".dat") sources.push_back(entry.path());
+    }
   }
   // Sorted, so errors come in the same order on every file system.
   std::sort(sources.begin(), sources.end());

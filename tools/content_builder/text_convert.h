@@ -9,7 +9,8 @@ namespace build {
 // source in the error raised for text CP932 cannot hold ("file:line: ...").
 std::string toCp932(const std::string& utf8, const std::string& shownName);
 
-// Converts every *.dat file directly in `sourceDir` into `dat2Dir`.
+// Converts every *.dat file directly in `sourceDir` and in its `scripts`
+// folder into `dat2Dir`.
 // Returns how many files were converted.
 int convertTextFiles(const std::filesystem::path& sourceDir, const std::filesystem::path& dat2Dir);
 
