@@ -35,7 +35,8 @@ bool endsEvent(char c) { return c == 'B' || c == 'I'; }
 // its counter; both are finite, so the walk visits each once.
 class Walker {
  public:
-  Walker(const std::vector<std::string>& lines, bool side) : lines_(lines), side_(side), n_(static_cast<int>(lines.size())) {
+  Walker(const std::vector<std::string>& lines, bool side)
+      : lines_(lines), side_(side), n_(static_cast<int>(lines.size())) {
     flow_.levels.assign(lines.size(), 0);
     flow_.endsEvent.assign(lines.size(), false);
   }
@@ -51,8 +52,7 @@ class Walker {
         inBlock(owner, pos, counter);
       }
     }
-    std::vector<int> overruns(overruns_.begin(), overruns_.end());
-    flow_.overruns = std::move(overruns);
+    flow_.overruns.assign(overruns_.begin(), overruns_.end());
     return std::move(flow_);
   }
 
@@ -67,7 +67,10 @@ class Walker {
   void needs(int owner, int lastWanted) {
     if (lastWanted > n_) overruns_.insert(owner);
   }
-  char command(int pos) const { return lines_[static_cast<std::size_t>(pos)].empty() ? 0 : lines_[static_cast<std::size_t>(pos)][0]; }
+  char command(int pos) const {
+    const std::string& line = lines_[static_cast<std::size_t>(pos)];
+    return line.empty() ? 0 : line[0];
+  }
 
   void atTop(int pos) {
     if (pos >= n_) return;
@@ -161,10 +164,13 @@ bool levelExecutes(char command, int level, bool side) {
 std::optional<int> digitsAt(const std::string& line, int start, int len) {
   const std::string f = plat::utf8Substr(line, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len));
   if (f.size() != static_cast<std::size_t>(len)) return std::nullopt;
+  // Any field longer than a few digits is out of every range; the value
+  // stops growing there instead of overflowing (a formation code is 18).
+  constexpr int kBeyondAnyRange = 1000000;
   int v = 0;
   for (char ch : f) {
     if (ch < '0' || ch > '9') return std::nullopt;
-    v = v * 10 + (ch - '0');
+    v = std::min(v * 10 + (ch - '0'), kBeyondAnyRange);
   }
   return v;
 }

@@ -28,7 +28,7 @@ bool levelExecutes(char command, int level, bool side);
 
 // The decimal number written in 1-based character positions
 // start..start+len-1, or nothing when they are not all digits (the line
-// ending early included).
+// ending early included). Values past a million read as a million.
 std::optional<int> digitsAt(const std::string& line, int start, int len);
 
 ScriptFlow traceScript(const std::vector<std::string>& lines, bool side);

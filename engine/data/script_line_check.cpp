@@ -64,7 +64,8 @@ std::optional<std::vector<int>> LineCheck::fields(std::initializer_list<Field> l
     const std::string where = command() + " " + f.name + " (position " + std::to_string(f.pos) +
                               (f.len > 1 ? ".." + std::to_string(f.pos + f.len - 1) : "") + ")";
     if (!v) {
-      const std::string written = plat::utf8Substr(line_, static_cast<std::size_t>(f.pos - 1), static_cast<std::size_t>(f.len));
+      const std::string written =
+          plat::utf8Substr(line_, static_cast<std::size_t>(f.pos - 1), static_cast<std::size_t>(f.len));
       report(where + ": \"" + written + "\" is not " + std::to_string(f.len) + (f.len > 1 ? " digits" : " digit"));
       ok = false;
     } else if (*v < f.min || *v > f.max) {

@@ -409,7 +409,13 @@ void LineRunner::ending() {
 }
 
 void LineRunner::portrait() {
-  const int n = num(2, 1), frame = num(3, 1), side = num(4, 1);
+  const int n = num(2, 1);
+  // "C0" takes the portrait away; it needs no frame or side.
+  if (n == 0) {
+    step([&] { drawPortrait(game_, 0, 0, 0); });
+    return;
+  }
+  const int frame = num(3, 1), side = num(4, 1);
   step([&] { drawPortrait(game_, n, frame, side); });
 }
 

@@ -164,7 +164,7 @@ TEST(NameEntry, OkStartsTheGameWithTheTypedName) {
   EXPECT_EQ(h.label("Form1", "lbl_Money").caption(), "0");
   EXPECT_TRUE(h.control("Form1", "frm_State", 0).shownOnScreen());
   EXPECT_FALSE(h.control("Form1", "frm_State", 1).visible());
-  EXPECT_EQ(h.label("Form1", "lbl_Msg").caption(), "");
+  EXPECT_FALSE(h.control("Form1", "Label1").visible()) << "the opening has ended";
 }
 
 TEST(NameEntry, EmptyNameBecomesTheDefaultAndBlanksStay) {

@@ -44,6 +44,18 @@ class GameHarness {
     copyGameTree(dir.path());
     folder = edition.side() ? dir.path() + "/tovarine" : dir.path();
     game = std::make_unique<Game>(backend, edition, folder);
+    // Message prompts are answered as a player reading along would.
+    backend.onIdle = [this](plat::HeadlessBackend& b, std::optional<std::uint64_t>) {
+      if (!game->fieldCreated()) return false;
+      plat::Control* next = window("Form1").find("lbl_Next");
+      if (!next || !next->shownOnScreen()) return false;
+      plat::InputEvent ev;
+      ev.type = plat::EventType::KeyDown;
+      ev.window = window("Form1").id();
+      ev.key = plat::key::Space;
+      b.push(ev);
+      return true;
+    };
     if (open) game->title().open();
   }
 

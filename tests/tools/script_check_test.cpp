@@ -4,6 +4,7 @@
 // reaches, each fault reported at its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -169,7 +170,7 @@ TEST_F(ScriptFolderTest, EachFaultIsReportedAtItsLine) {
                              "20051020000",          // 16: block of 2 past the end
                              "1the end",
                          });
-  script("ibent003.dat", {"I0991"});  // no ibentB099.dat
+  script("ibent003.dat", {"F123456789012345678901", "I0991"});  // far too long; no ibentB099.dat
   const auto r = check();
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:2:", "flag"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:3:", "item (position 2..3): 0 is not 1..50"));
@@ -185,10 +186,11 @@ TEST_F(ScriptFolderTest, EachFaultIsReportedAtItsLine) {
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:14:", "member"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:15:", "dat1/v07.dat does not exist"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:16:", "past the end of the file"));
-  EXPECT_TRUE(reportedOnce(r, "dat2/ibent003.dat:1:", "dat2/ibentB099.dat does not exist"));
+  EXPECT_TRUE(reportedOnce(r, "dat2/ibent003.dat:1:", "is not 1..32"));
+  EXPECT_TRUE(reportedOnce(r, "dat2/ibent003.dat:2:", "dat2/ibentB099.dat does not exist"));
   // Area 2 is reached, so its shop scene must exist too.
   EXPECT_TRUE(reportedOnce(r, "dat2/ibentC020.dat:0:", "missing"));
-  EXPECT_EQ(r.size(), 16u) << all(r);
+  EXPECT_EQ(r.size(), 17u) << all(r);
   for (const Problem& p : r) EXPECT_FALSE(p.warning) << formatProblem(p);
 }
 
@@ -211,6 +213,8 @@ TEST_F(ScriptFolderTest, CommandsALevelIgnoresAreWarnings) {
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:5:", "C000"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:6:", "warning: \"\\\" inside a block"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:8:", "warning: never run: B on line 7"));
+  EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Problem& p) { return !p.warning; }), 1)
+      << "only the abandoned C0 fails the folder";
 }
 
 TEST_F(ScriptFolderTest, SideStoryRulesAndItsHomeBase) {
