@@ -106,7 +106,9 @@ std::vector<std::string> plainScript() {
     if (i % 2) {
       std::snprintf(l, sizeof l, "6%03d%d", i % 1000, i % 10);
     } else {
-      std::snprintf(l, sizeof l, "7%02d1%d", 1 + i % 12, i % 4 == 0 ? 1 : 0);
+      // Each item is added and taken again, so the counts stay put however
+      // often the script runs.
+      std::snprintf(l, sizeof l, "7%02d1%d", 1 + (i / 4) % 12, (i / 2) % 2);
     }
     lines.push_back(l);
   }

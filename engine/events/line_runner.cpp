@@ -1,6 +1,8 @@
 #include "events/line_runner.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "battle/battle_entry.h"
 #include "events/interpreter.h"
@@ -61,21 +63,37 @@ bool LineRunner::executes(char c) const {
   return inSet(c, sets[level_ - 1]) && c != ' ';
 }
 
+namespace {
+
+// Characters start..start+len-1 (0-based start). Arguments are nearly always
+// plain ASCII, where characters are bytes and no copy is needed.
+std::string_view field(const std::string& line, std::size_t start, std::size_t len,
+                       std::string& scratch) {
+  const std::size_t end = std::min(line.size(), start + len);
+  bool ascii = true;
+  for (std::size_t i = 0; i < end && ascii; ++i) ascii = static_cast<unsigned char>(line[i]) < 0x80;
+  if (ascii) return start >= line.size() ? std::string_view() : std::string_view(line).substr(start, end - start);
+  scratch = plat::utf8Substr(line, start, len);
+  return scratch;
+}
+
+}  // namespace
+
 int LineRunner::num(int start, int len) {
   int v = 0;
   step([&] {
-    std::string f = plat::utf8Substr(line_, static_cast<std::size_t>(start - 1),
-                                     static_cast<std::size_t>(len));
+    std::string scratch;
+    std::string_view f = field(line_, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len), scratch);
     const auto b = f.find_first_not_of(' ');
     const auto e = f.find_last_not_of(' ');
-    f = b == std::string::npos ? std::string() : f.substr(b, e - b + 1);
+    f = b == std::string_view::npos ? std::string_view() : f.substr(b, e - b + 1);
     std::size_t i = (!f.empty() && (f[0] == '-' || f[0] == '+')) ? 1 : 0;
-    if (i == f.size()) throw RangeError("\"" + f + "\" is not a number");
+    if (i == f.size()) throw RangeError("\"" + std::string(f) + "\" is not a number");
     long long n = 0;
     for (; i < f.size(); ++i) {
-      if (f[i] < '0' || f[i] > '9') throw RangeError("\"" + f + "\" is not a number");
+      if (f[i] < '0' || f[i] > '9') throw RangeError("\"" + std::string(f) + "\" is not a number");
       n = n * 10 + (f[i] - '0');
-      if (n > 100000) throw RangeError("\"" + f + "\" is out of range");
+      if (n > 100000) throw RangeError("\"" + std::string(f) + "\" is out of range");
     }
     v = Int16(f[0] == '-' ? -n : n);
   });
