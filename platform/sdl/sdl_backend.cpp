@@ -56,7 +56,6 @@ SdlBackend::SdlBackend(const std::string& app)
     : app_(app), session_(std::make_unique<SdlSession>()) {
   text_ = std::make_unique<SdlTextRenderer>(
       findJapaneseFont(readSetting(app_, "display", "font"), settingsPath(app_)));
-  sound_ = std::make_unique<SdlSound>();
   windows_ = std::make_unique<SdlWindows>(
       rememberedScale(readSetting(app_, "display", "scale")),
       [this](int scale) { writeSetting(app_, "display", "scale", std::to_string(scale)); });
@@ -125,7 +124,14 @@ std::optional<Surface> SdlBackend::loadPicture(const std::string& path) {
   return out;
 }
 
-void SdlBackend::playSound(const std::string& path) { sound_->play(path); }
+void SdlBackend::openSound() {
+  if (!sound_) sound_ = std::make_unique<SdlSound>();
+}
+
+void SdlBackend::playSound(const std::string& path) {
+  openSound();
+  sound_->play(path);
+}
 
 bool SdlBackend::shellOpen(const std::string& path) { return openWithDesktop(path); }
 

@@ -48,6 +48,8 @@ class SdlBackend : public Backend {
   TextRenderer& text() override;
   std::optional<Surface> loadPicture(const std::string& path) override;
   void playSound(const std::string& path) override;
+  // Opens the sound device if it is not open yet.
+  void openSound();
   bool shellOpen(const std::string& path) override;
   bool startProgram(const std::string& path) override;
   void messageBox(const std::string& title, const std::string& text, MsgIcon icon) override;

@@ -77,6 +77,9 @@ constexpr std::uint64_t kLongestWaitMs = 3'600'000;
 std::uint64_t SdlBackend::nowMs() { return SDL_GetTicks64(); }
 
 std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::uint64_t> deadlineMs) {
+  // The sound device takes a while to open; doing it once the first window
+  // is up and the game waits keeps it out of the start-up time.
+  openSound();
   for (;;) {
     std::optional<std::uint64_t> until = deadlineMs;
     if (replaying_) {

@@ -221,8 +221,10 @@ std::optional<std::string> SdlWindows::screenshot(int id) const {
 }
 
 void SdlWindows::makeRenderer(Win& win) {
-  win.renderer = SDL_CreateRenderer(win.window, -1, 0);
-  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+  // The windows show small pictures scaled by whole factors: the software
+  // renderer does that well and starts far faster than a GL driver.
+  win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
   if (!win.renderer) throw sdlFailure("cannot draw into a window");
   win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGB888,
                                   SDL_TEXTUREACCESS_STREAMING, win.w, win.h);
