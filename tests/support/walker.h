@@ -50,8 +50,9 @@ inline void face(GameHarness& h, int facing) {
   if (turn == 3) h.key("Form1", plat::key::Left);
 }
 
-// Walks to `to`; false when there is no way or a step did not go as planned
-// (an event moved the hero, a battle or a message is still up).
+// Walks to `to`; false when there is no way or a step on the way did not go
+// as planned (an event moved the hero, a battle or a message is still up).
+// The cell's own event may move the hero on arrival (stairs, warps).
 inline bool walkTo(GameHarness& h, int to) {
   const GameState& s = h.game->state;
   const std::vector<int> way = findWay(s, s.HeroPos, to);
@@ -60,8 +61,9 @@ inline bool walkTo(GameHarness& h, int to) {
     const int d = way[i] - way[i - 1];
     face(h, d == -50 ? 0 : d == 1 ? 1 : d == 50 ? 2 : 3);
     if (!h.game->field().frmMenu(7).shownOnScreen()) return false;
+    const int before = s.HeroPos;
     h.key("Form1", plat::key::Up);
-    if (s.HeroPos != way[i]) return s.HeroPos == to;
+    if (s.HeroPos != way[i]) return i + 1 == way.size() && s.HeroPos != before;
   }
   return true;
 }
