@@ -197,14 +197,8 @@ void LineCheck::warp() {
 }
 
 void LineCheck::portrait() {
-  // "C0" takes the portrait away; at the top level the missing frame and side
-  // read as 0, but in a block the broken field abandons the whole line.
-  const bool bare = line_ == "C0";
-  if (bare && !nested()) return;
-  if (bare) {
-    report("C0 inside a block does nothing (its missing fields abandon the line): write C000");
-    return;
-  }
+  // "C0" takes the portrait away and needs no frame or side.
+  if (digitsAt(line_, 2, 1) == 0) return;
   const auto v = fields({{"portrait", 2, 1, 0, 9}, {"frame", 3, 1, 0, 9}, {"side", 4, 1, 0, 9}});
   if (v && (*v)[0] != 0) {
     needFile(c_.folder.name("dat1", "h" + std::to_string((*v)[0]) + ".dat"), "the portrait");

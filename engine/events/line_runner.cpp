@@ -394,7 +394,12 @@ void LineRunner::progress() {
   s.Area = area;
   s.AreaStep = stepNo;
   if (game_.edition.side()) {
-    if (s.Area != 1 && s.AreaStep == 1) LoadMap(game_, s.Area, kEnterFromBase);
+    if (s.Area != 1 && s.AreaStep == 1) {
+      LoadMap(game_, s.Area, kEnterFromBase);
+      // As after going out from the base: the map in memory is now the
+      // one to keep, so a save made there keeps what events changed.
+      s.MapLoaded = true;
+    }
     return;
   }
   if (s.AreaStep == 3) {

@@ -4,7 +4,6 @@
 // reaches, each fault reported at its line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,7 +117,7 @@ TEST_F(ScriptFolderTest, GoodScriptsWithNestedBlocksPass) {
                              "21011030000",  // flag 101 = 1: a nested block of 3
                              "C210",
                              "1ゼロ「行こう」",
-                             "C000",
+                             "C0",
                              "61001",  // the else line: runs when flag 100 is not 1
                              "C201",
                              "D01",
@@ -202,7 +201,7 @@ TEST_F(ScriptFolderTest, CommandsALevelIgnoresAreWarnings) {
                              "G01",          // 2: no view picture in a block
                              "20021020000",  // 3: a nested block of 2
                              "20031010000",  // 4: at level 3 no block
-                             "C0",           // 5: at level 3 its missing fields abandon it
+                             "9011",         // 5: at level 3 no item is given
                              "1a\\b",        // 6: the block's last line: "\" shown as is
                              "B",            // 7
                              "1never",       // 8: after B on every way
@@ -210,11 +209,11 @@ TEST_F(ScriptFolderTest, CommandsALevelIgnoresAreWarnings) {
   const auto r = check();
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:2:", "warning: G does nothing inside a block"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:4:", "warning: 2 inside a nested block"));
-  EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:5:", "C000"));
+  EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:5:", "warning: 9 does nothing inside a nested block"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:6:", "warning: \"\\\" inside a block"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:8:", "warning: never run: B on line 7"));
-  EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Problem& p) { return !p.warning; }), 1)
-      << "only the abandoned C0 fails the folder";
+  EXPECT_EQ(r.size(), 5u) << all(r);
+  for (const Problem& p : r) EXPECT_TRUE(p.warning) << formatProblem(p);
 }
 
 TEST_F(ScriptFolderTest, SideStoryRulesAndItsHomeBase) {
