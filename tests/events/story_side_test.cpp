@@ -137,7 +137,7 @@ TEST_F(StorySide, TheLaboratoryToTheEnding) {
   run(116);
   EXPECT_TRUE(said("ディックは像の前から"));
 
-  standAt(cell(30, 39), 0);
+  standAt(cell(30, 40), 1);
   forward();
   EXPECT_EQ(s().MapCells[cell(30, 40)].wallE, 1) << "door D is locked without the skeleton's key";
   run(103);
