@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "field/movement.h"
-#include "support/event_harness.h"
+#include "support/story_fixture.h"
 
 namespace morak {
 namespace {
 
 constexpr int cell(int row, int col) { return row * kMapWidth + col; }
 
-class StoryLabSaint : public ::testing::Test {
+class StoryLabSaint : public test::StoryFixture {
  protected:
   StoryLabSaint() {
     s().Party[1].joined = 1;  // ゼロ has been with the hero since area 2
@@ -21,31 +21,10 @@ class StoryLabSaint : public ::testing::Test {
     s().AreaStep = 1;
   }
 
-  GameState& s() { return h.s(); }
-
-  // 外に出る from the home base.
-  void goOut(int map) {
-    s().MapLoaded = false;
-    LoadMap(*h.game, map, kEnterFromBase);
-    s().MapLoaded = true;
-    h.f().frmMenu(7).show();
-  }
-  void standAt(int pos, int facing) {
-    s().HeroPos = pos;
-    s().HeroFacing = facing;
-  }
-  void forward() { Step(*h.game, 0); }
-  void run(int script) { RunEvent(*h.game, script, 0); }
-  bool said(const std::string& part) const {
-    return std::any_of(h.messages.begin(), h.messages.end(),
-                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
-  }
   void wakeMiroku() {
     s().Flags[154] = 1;
     s().Party[2].joined = 1;
   }
-
-  test::EventHarness h;
 };
 
 TEST_F(StoryLabSaint, TheLaboratoryKeyOpensDoorG) {

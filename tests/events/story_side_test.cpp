@@ -5,41 +5,21 @@
 
 #include <algorithm>
 
-#include "field/movement.h"
-#include "support/event_harness.h"
+#include "support/story_fixture.h"
 
 namespace morak {
 namespace {
 
 constexpr int cell(int row, int col) { return row * kMapWidth + col; }
 
-class StorySide : public ::testing::Test {
+class StorySide : public test::StoryFixture {
  protected:
-  GameState& s() { return h.s(); }
+  StorySide() : StoryFixture(sideEdition()) {}
 
-  // 外に出る from the home base.
-  void goOut(int map) {
-    s().MapLoaded = false;
-    LoadMap(*h.game, map, kEnterFromBase);
-    s().MapLoaded = true;
-    h.f().frmMenu(7).show();
-  }
-  void standAt(int pos, int facing) {
-    s().HeroPos = pos;
-    s().HeroFacing = facing;
-  }
-  void forward() { Step(*h.game, 0); }
-  void run(int script) { RunEvent(*h.game, script, 0); }
-  bool said(const std::string& part) const {
-    return std::any_of(h.messages.begin(), h.messages.end(),
-                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
-  }
   void withTheBrothers() {
     s().Party[1].joined = 1;
     s().Flags[11] = 1;
   }
-
-  test::EventHarness h{sideEdition()};
 };
 
 TEST_F(StorySide, TheBackStreetsFromTheScreamToTheSewers) {
