@@ -1,7 +1,6 @@
 #include "data/map_check.h"
 
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -34,18 +33,6 @@ constexpr MapRules kSideMaps[] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}};
 // A systematic fault (a map written by a broken tool) would otherwise bury
 // the report under thousands of lines; the first ones show the pattern.
 constexpr int kMaxWallReports = 20;
-
-std::string twoDigits(int n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
-std::string threeDigits(int n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%03d", n);
-  return b;
-}
 
 const MapLayout& layoutOf(const MapRules& r, bool side) { return *mapLayout(side, r.layoutMap()); }
 
@@ -89,7 +76,7 @@ bool scriptsPresent(const DataFolder& folder) {
 }
 
 std::string scriptName(const DataFolder& folder, int number) {
-  return folder.name("dat2", "ibent" + threeDigits(number) + ".dat");
+  return folder.name("dat2", "ibent" + zeroPadded(3, number) + ".dat");
 }
 
 // Reads one of the two files with the game's reader; false (and reported)
@@ -209,8 +196,8 @@ int checkMaps(const DataFolder& folder, Problems& problems) {
   auto cells = std::make_unique<MapArray>();
   auto events = std::make_unique<EventArray>();
   for (const MapRules* r = begin; r != end; ++r) {
-    const std::string mapName = folder.name("dat2", "map" + twoDigits(r->map) + ".dat");
-    const std::string listName = folder.name("dat2", "ilist" + twoDigits(r->map) + ".dat");
+    const std::string mapName = folder.name("dat2", "map" + zeroPadded(2, r->map) + ".dat");
+    const std::string listName = folder.name("dat2", "ilist" + zeroPadded(2, r->map) + ".dat");
     files += 2;
     const bool mapRead = readWith(folder, mapName, *cells, readMapFile, problems);
     const bool listRead = readWith(folder, listName, *events, readItemList, problems);

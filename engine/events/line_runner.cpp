@@ -43,13 +43,6 @@ int checkedFacing(int facing) {
   return facing;
 }
 
-bool anyoneJoined(const GameState& s) {
-  for (int k = 0; k < 3; ++k) {
-    if (s.Party[k].joined == 1) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool LineRunner::executes(char c) const {

@@ -1,6 +1,5 @@
 #include "events/run_event.h"
 
-#include <cstdio>
 
 #include "events/interpreter.h"
 #include "shell/game.h"
@@ -8,8 +7,7 @@
 namespace morak {
 
 std::string scriptFileName(int number, int family, bool side) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%03d", number);
+  const std::string digits = zeroPadded(3, number);
   const char* base = family == 0 ? "ibent" : (family == 1 || side) ? "ibentB" : "ibentC";
   return std::string(base) + digits + ".dat";
 }

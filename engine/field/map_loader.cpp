@@ -1,6 +1,5 @@
 #include "field/map_loader.h"
 
-#include <cstdio>
 #include <map>
 
 #include "events/run_event.h"
@@ -30,18 +29,6 @@ const MapLayout* sideEntrance(int map) {
   return &table[map - 1];
 }
 
-std::string twoDigits(int n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
-std::string threeDigits(int n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%03d", n);
-  return b;
-}
-
 void loadSheets(FieldWindow& f, int map, bool side) {
   int set = 0;
   if (side) {
@@ -63,16 +50,16 @@ const MapLayout* mapLayout(bool side, int map) { return side ? sideEntrance(map)
 std::map<int, std::string> objectPictureFiles(const MapLayout& e, bool side) {
   std::map<int, std::string> files;
   if (side) {
-    for (int v = 101; v <= 114; ++v) files[v] = "obj" + threeDigits(v) + ".dat";
+    for (int v = 101; v <= 114; ++v) files[v] = "obj" + zeroPadded(3, v) + ".dat";
     for (int el = 6; el <= e.lastElement; ++el) {
-      files[el] = "obj" + threeDigits(e.objPicBase + el - 6) + ".dat";
+      files[el] = "obj" + zeroPadded(3, e.objPicBase + el - 6) + ".dat";
     }
     return files;
   }
   const char* letters[] = {"A", "B", "C", "D"};
   for (int el = 0; el < 4; ++el) files[el] = std::string("obj00") + letters[el] + ".dat";
   for (int el = 4; el <= e.lastElement; ++el) {
-    files[el] = "obj" + threeDigits(e.objPicBase + el - 4) + ".dat";
+    files[el] = "obj" + zeroPadded(3, e.objPicBase + el - 4) + ".dat";
   }
   if (e.sharedFirst) {
     files[e.sharedFirst] = "obj008.dat";
@@ -118,8 +105,8 @@ void LoadMap(Game& game, int map, int mode) {
   game.ui.pump();
 
   if (!s.MapLoaded) {
-    readMapFile(game.file("dat2", "map" + twoDigits(map) + ".dat"), s.MapCells);
-    readItemList(game.file("dat2", "ilist" + twoDigits(map) + ".dat"), s.CellEvents);
+    readMapFile(game.file("dat2", "map" + zeroPadded(2, map) + ".dat"), s.MapCells);
+    readItemList(game.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"), s.CellEvents);
     for (int k = 0; k < kMapCellsUsed; ++k) s.Visited[k] = 0;
   }
 

@@ -11,30 +11,14 @@ namespace morak {
 
 namespace {
 
-int wallAhead(const MapCell& c, int facing) {
-  switch (facing) {
-    case 0: return c.wallN;
-    case 1: return c.wallE;
-    case 2: return c.wallS;
-    default: return c.wallW;
-  }
-}
-
 constexpr int kOffsets[4] = {-50, 1, 50, -1};
-
-bool anyoneJoined(const GameState& s) {
-  for (int k = 0; k < 3; ++k) {
-    if (s.Party[k].joined == 1) return true;
-  }
-  return false;
-}
 
 void forward(Game& game) {
   GameState& s = game.state;
   // A facing outside the compass (from damaged data) cannot walk anywhere.
   if (s.HeroFacing < 0 || s.HeroFacing > 3) return;
   const CellEvent& here = s.CellEvents[s.HeroPos];
-  if (wallAhead(s.MapCells[s.HeroPos], s.HeroFacing) != 0) {
+  if (wallToward(s.MapCells[s.HeroPos], s.HeroFacing) != 0) {
     // A bump: only a cell whose script waits for it reacts.
     if (here.trigger == 1 && here.script != 0) RunEvent(game, here.script, 0);
     return;

@@ -104,15 +104,6 @@ constexpr int kMaskOffset = 300;  // image and mask share a sheet, the mask belo
 // North, east, south, west steps of a cell index.
 constexpr int kStep[4] = {-50, 1, 50, -1};
 
-int wallToward(const MapCell& c, int dir) {
-  switch (dir) {
-    case 0: return c.wallN;
-    case 1: return c.wallE;
-    case 2: return c.wallS;
-    default: return c.wallW;
-  }
-}
-
 // A cell's sides and sheet choices as seen facing one way.
 struct Seen {
   int left, front, right;

@@ -38,6 +38,20 @@ constexpr int kHomeBase = 1999;
 using MapArray = BoundedArray<MapCell, 0, 2000>;
 using EventArray = BoundedArray<CellEvent, 0, 2000>;
 
+// The side of a cell towards a facing (0 north, 1 east, 2 south, 3 west).
+inline int wallToward(const MapCell& c, int facing) {
+  switch (facing) {
+    case 0: return c.wallN;
+    case 1: return c.wallE;
+    case 2: return c.wallS;
+    default: return c.wallW;
+  }
+}
+
+struct GameState;
+// Whether anyone is in the party (only `joined` 1 counts).
+bool anyoneJoined(const GameState& s);
+
 struct GameState {
   BoundedArray<PartyMember, 0, 2> Party;
   Int32 Money;

@@ -21,4 +21,10 @@ std::int64_t roundHalfEven(double v) {
 
 Int16 roundToInt16(double v) { return Int16(roundHalfEven(v)); }
 
+std::string zeroPadded(int width, int n) {
+  std::string digits = std::to_string(n < 0 ? -static_cast<long long>(n) : n);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+  return n < 0 ? "-" + digits : digits;
+}
+
 }  // namespace morak

@@ -91,6 +91,9 @@ class BoundedArray {
   T items_[kSize]{};
 };
 
+// `n` written with at least `width` digits, zero-padded (file names).
+std::string zeroPadded(int width, int n);
+
 // Fractions become integers by rounding to nearest, halves to even.
 std::int64_t roundHalfEven(double v);
 // The same, checked into 16 bits.

@@ -30,7 +30,7 @@ TEST(EndToEnd, TheFirstAreaFromTheTitleToTheReturnHome) {
   EXPECT_GT(s.ItemCounts[1], rations) << "the chest held rations";
 
   // The winch raises grate A on the way to the stairs.
-  EXPECT_NE(test::wallOn(s.MapCells[cell(12, 20)], 2) + test::wallOn(s.MapCells[cell(12, 20)], 0), 0);
+  EXPECT_NE(wallToward(s.MapCells[cell(12, 20)], 2) + wallToward(s.MapCells[cell(12, 20)], 0), 0);
   ASSERT_TRUE(test::bump(h, cell(11, 2), 3));
   ASSERT_TRUE(test::walkTo(h, cell(16, 23)));
   EXPECT_EQ(s.HeroPos, cell(21, 1)) << "the stairs lead to the lower floor";

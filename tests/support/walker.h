@@ -10,15 +10,6 @@
 
 namespace morak::test {
 
-inline int wallOn(const MapCell& c, int facing) {
-  switch (facing) {
-    case 0: return c.wallN;
-    case 1: return c.wallE;
-    case 2: return c.wallS;
-    default: return c.wallW;
-  }
-}
-
 // The cells from `from` to `to` through open sides, or empty.
 inline std::vector<int> findWay(const GameState& s, int from, int to) {
   constexpr int kStep[4] = {-50, 1, 50, -1};
@@ -31,7 +22,7 @@ inline std::vector<int> findWay(const GameState& s, int from, int to) {
     if (k == to) break;
     for (int f = 0; f < 4; ++f) {
       const int n = k + kStep[f];
-      if (wallOn(s.MapCells[k], f) != 0 || n < 0 || n >= kMapCellsUsed || prev[n] != -1) continue;
+      if (wallToward(s.MapCells[k], f) != 0 || n < 0 || n >= kMapCellsUsed || prev[n] != -1) continue;
       prev[n] = k;
       queue.push_back(n);
     }
