@@ -84,7 +84,8 @@ void step(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     // Along the top corridor and back: forward, and turn round at the ends.
-    const bool atEnd = (s.HeroFacing == 1 && s.HeroPos == 129) || (s.HeroFacing == 3 && s.HeroPos == 101);
+    const bool atEnd =
+        (s.HeroFacing == 1 && s.HeroPos == 129) || (s.HeroFacing == 3 && s.HeroPos == 101);
     Step(*w.game, atEnd ? 2 : 0);
     if (++n % 4096 == 0) w.backend.clearRecords();
   }

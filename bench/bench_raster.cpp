@@ -29,7 +29,8 @@ const Size kSizes[] = {{300, 300}, {610, 412}};
 Surface patterned(int w, int h) {
   Surface s(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.setPixel(x, y, static_cast<std::uint32_t>(x * 2654435761u + y * 40503u));
+    for (int x = 0; x < w; ++x)
+      s.setPixel(x, y, static_cast<std::uint32_t>(x * 2654435761u + y * 40503u));
   return s;
 }
 

@@ -22,7 +22,8 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-        nsPerCall[r.benchmark_name()] = r.cpu_accumulated_time * 1e9 / static_cast<double>(r.iterations);
+        nsPerCall[r.benchmark_name()] =
+            r.cpu_accumulated_time * 1e9 / static_cast<double>(r.iterations);
       }
     }
     ConsoleReporter::ReportRuns(runs);

@@ -44,8 +44,8 @@ CheckReport checkDataFolder(const DataFolder& folder) {
 
 std::string cleanSummary(const DataFolder& folder, const CheckReport& report) {
   const std::size_t warnings = report.problems.size() - report.problems.errors();
-  return std::string("datacheck: ") + (folder.edition().side() ? "side-story" : "main") + " edition, " +
-         std::to_string(report.filesChecked) + " files checked, no problems" +
+  return std::string("datacheck: ") + (folder.edition().side() ? "side-story" : "main") +
+         " edition, " + std::to_string(report.filesChecked) + " files checked, no problems" +
          (warnings ? ", " + std::to_string(warnings) + " warning(s)" : "");
 }
 

@@ -11,7 +11,9 @@ std::string DataFolder::name(const std::string& sub, const std::string& file) co
   return sub + "/" + edition_->prefix + file;
 }
 
-std::string DataFolder::path(const std::string& name) const { return plat::resolvePath(root_, name); }
+std::string DataFolder::path(const std::string& name) const {
+  return plat::resolvePath(root_, name);
+}
 
 bool DataFolder::exists(const std::string& name) const { return plat::fileExists(path(name)); }
 

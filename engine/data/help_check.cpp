@@ -13,7 +13,8 @@ bool checkHelpPage(const DataFolder& folder, const std::string& name, Problems& 
   std::ifstream in(folder.path(name), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (text.str().find("<html") == std::string::npos && text.str().find("<HTML") == std::string::npos) {
+  if (text.str().find("<html") == std::string::npos &&
+      text.str().find("<HTML") == std::string::npos) {
     problems.add(name, 0, "the help page is not an HTML document");
     return false;
   }

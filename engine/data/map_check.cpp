@@ -27,7 +27,8 @@ struct MapRules {
   int layoutMap() const { return map == 5 ? 4 : map; }
 };
 
-constexpr MapRules kMainMaps[] = {{1, 1, 0}, {2, 2, 50}, {3, 3, 0}, {4, 4, 142}, {5, 4, 0}, {6, 5, 198}};
+constexpr MapRules kMainMaps[] = {{1, 1, 0},   {2, 2, 50}, {3, 3, 0},
+                                  {4, 4, 142}, {5, 4, 0},  {6, 5, 198}};
 constexpr MapRules kSideMaps[] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}};
 
 // A systematic fault (a map written by a broken tool) would otherwise bury
@@ -48,7 +49,8 @@ std::string lower(std::string s) {
 // The src5 elements the loader fills for a map.
 std::set<int> loadedPictures(const MapRules& rules, bool side) {
   std::set<int> keys;
-  for (const auto& [element, file] : objectPictureFiles(layoutOf(rules, side), side)) keys.insert(element);
+  for (const auto& [element, file] : objectPictureFiles(layoutOf(rules, side), side))
+    keys.insert(element);
   return keys;
 }
 
@@ -82,7 +84,8 @@ std::string scriptName(const DataFolder& folder, int number) {
 // Reads one of the two files with the game's reader; false (and reported)
 // when it is missing or does not parse.
 template <class Array, class Read>
-bool readWith(const DataFolder& folder, const std::string& name, Array& out, Read read, Problems& problems) {
+bool readWith(const DataFolder& folder, const std::string& name, Array& out, Read read,
+              Problems& problems) {
   if (!folder.exists(name)) {
     problems.add(name, 0, "the file is missing");
     return false;
@@ -90,7 +93,8 @@ bool readWith(const DataFolder& folder, const std::string& name, Array& out, Rea
   try {
     read(folder.path(name), out);
   } catch (const plat::DataError& e) {
-    problems.add(name, e.line(), e.field().empty() ? e.detail() : "field " + e.field() + ": " + e.detail());
+    problems.add(name, e.line(),
+                 e.field().empty() ? e.detail() : "field " + e.field() + ": " + e.detail());
     return false;
   } catch (const RangeError& e) {
     problems.add(name, 0, e.what());
@@ -104,8 +108,9 @@ class WallReport {
   WallReport(std::string file, Problems& problems) : file_(std::move(file)), problems_(problems) {}
   ~WallReport() {
     if (count_ > kMaxWallReports) {
-      problems_.add(file_, 0,
-                    "and " + std::to_string(count_ - kMaxWallReports) + " more faults of the walls");
+      problems_.add(
+          file_, 0,
+          "and " + std::to_string(count_ - kMaxWallReports) + " more faults of the walls");
     }
   }
   void add(int cell, const std::string& what) {
@@ -131,7 +136,8 @@ void checkWalls(const MapArray& cells, WallReport& report) {
     const bool border[] = {row == 0, col == kMapWidth - 1, row == kMapHeight - 1, col == 0};
     for (int s = 0; s < 4; ++s) {
       if (border[s] && side(cells[k], s) == 0) {
-        report.add(k, std::string("the ") + kSideNames[s] + " side is open on the border of the map");
+        report.add(k,
+                   std::string("the ") + kSideNames[s] + " side is open on the border of the map");
       }
     }
     // The movement step tests only the side of the cell the hero stands on,
@@ -141,9 +147,10 @@ void checkWalls(const MapArray& cells, WallReport& report) {
       if ((offset == 1 && border[1]) || (offset == kMapWidth && border[2])) continue;
       const int a = side(cells[k], mine), b = side(cells[k + offset], theirs);
       if ((a == 0) != (b == 0)) {
-        report.add(k, std::string("its ") + kSideNames[mine] + " side is " + std::to_string(a) + " but " +
-                          cellName(k + offset) + " has " + std::to_string(b) + " on its " +
-                          kSideNames[theirs] + " side: the wall can be crossed one way only");
+        report.add(k, std::string("its ") + kSideNames[mine] + " side is " + std::to_string(a) +
+                          " but " + cellName(k + offset) + " has " + std::to_string(b) +
+                          " on its " + kSideNames[theirs] +
+                          " side: the wall can be crossed one way only");
       }
     }
   }
@@ -158,7 +165,8 @@ bool anySide(const MapCell& c, bool open) {
 }
 
 void checkEvents(const DataFolder& folder, const MapRules& rules, const std::string& name,
-                 const MapArray& cells, const EventArray& events, bool scripts, Problems& problems) {
+                 const MapArray& cells, const EventArray& events, bool scripts,
+                 Problems& problems) {
   const bool isSide = folder.edition().side();
   const std::set<int> loaded = loadedPictures(rules, isSide);
   for (int k = 0; k < kMapCellsUsed; ++k) {
@@ -168,15 +176,16 @@ void checkEvents(const DataFolder& folder, const MapRules& rules, const std::str
     };
     const int base = layoutOf(rules, isSide).objPicBase;
     if (e.object != 0 && !loaded.count(objectPictureIndex(e.object, base, rules.area, isSide))) {
-      report("object " + std::to_string(e.object) + " has no picture on map " + std::to_string(rules.map) +
-             " (its objects are " + pictureRange(rules, isSide) + ")");
+      report("object " + std::to_string(e.object) + " has no picture on map " +
+             std::to_string(rules.map) + " (its objects are " + pictureRange(rules, isSide) + ")");
     }
     if (e.script == 0) continue;
     if (e.trigger > 1) {
-      report("trigger " + std::to_string(e.trigger) + " never runs script " + std::to_string(e.script) +
-             " (0 runs it on stepping in, 1 on bumping a wall)");
+      report("trigger " + std::to_string(e.trigger) + " never runs script " +
+             std::to_string(e.script) + " (0 runs it on stepping in, 1 on bumping a wall)");
     } else if (e.trigger == 1 && !anySide(cells[k], false)) {
-      report("script " + std::to_string(e.script) + " runs on bumping a wall, but the cell has none");
+      report("script " + std::to_string(e.script) +
+             " runs on bumping a wall, but the cell has none");
     }
     if (scripts && !folder.exists(scriptName(folder, e.script))) {
       report("script " + std::to_string(e.script) + " has no file " + scriptName(folder, e.script));
@@ -215,8 +224,9 @@ int checkMaps(const DataFolder& folder, Problems& problems) {
     if (mapRead && listRead) checkEvents(folder, *r, listName, *cells, *events, scripts, problems);
     if (scripts && r->arrivalScript && !folder.exists(scriptName(folder, r->arrivalScript))) {
       problems.add(mapName, 0,
-                   "map " + std::to_string(r->map) + " runs script " + std::to_string(r->arrivalScript) +
-                       " on arrival, but " + scriptName(folder, r->arrivalScript) + " is missing");
+                   "map " + std::to_string(r->map) + " runs script " +
+                       std::to_string(r->arrivalScript) + " on arrival, but " +
+                       scriptName(folder, r->arrivalScript) + " is missing");
     }
   }
   return files;

@@ -15,7 +15,8 @@ std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_s
 
 // One report per picture is enough to find the fault; listing every pixel
 // would bury the rest of the output.
-void checkMask(const plat::Surface& pic, const std::string& name, int width, int height, Problems& problems) {
+void checkMask(const plat::Surface& pic, const std::string& name, int width, int height,
+               Problems& problems) {
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* image = pic.row(y);
     const std::uint32_t* mask = pic.row(y + height);
@@ -25,7 +26,8 @@ void checkMask(const plat::Surface& pic, const std::string& name, int width, int
         return;
       }
       if (mask[x] == kWhite && image[x] != kWhite) {
-        problems.add(name, 0, "image pixel at " + at(x, y) + " is not white where the mask is transparent");
+        problems.add(name, 0,
+                     "image pixel at " + at(x, y) + " is not white where the mask is transparent");
         return;
       }
     }
@@ -48,9 +50,10 @@ bool checkMaskedPicture(const DataFolder& folder, const std::string& name, const
   const int width = sheet.frameWidth * sheet.frames;
   if (pic->width() < width || pic->height() < 2 * sheet.frameHeight) {
     problems.add(name, 0,
-                 "the picture is " + std::to_string(pic->width()) + "x" + std::to_string(pic->height()) +
-                     ", smaller than the " + std::to_string(width) + "x" +
-                     std::to_string(2 * sheet.frameHeight) + " the game draws from (image above its mask)");
+                 "the picture is " + std::to_string(pic->width()) + "x" +
+                     std::to_string(pic->height()) + ", smaller than the " + std::to_string(width) +
+                     "x" + std::to_string(2 * sheet.frameHeight) +
+                     " the game draws from (image above its mask)");
     return false;
   }
   const std::size_t before = problems.size();

@@ -50,7 +50,8 @@ std::vector<ScriptFile> listScripts(const DataFolder& folder) {
     }
     files.push_back(ScriptFile{"dat2/" + disk, family, std::stoi(rest)});
   }
-  std::sort(files.begin(), files.end(), [](const ScriptFile& a, const ScriptFile& b) { return a.shown < b.shown; });
+  std::sort(files.begin(), files.end(),
+            [](const ScriptFile& a, const ScriptFile& b) { return a.shown < b.shown; });
   return files;
 }
 
@@ -58,10 +59,12 @@ bool looksLikeCommand(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c 
 
 // Why a line is never run: the nearest line above it that ends the event on
 // the way there, if any.
-std::string neverRunReason(const std::vector<std::string>& lines, const ScriptFlow& flow, std::size_t at) {
+std::string neverRunReason(const std::vector<std::string>& lines, const ScriptFlow& flow,
+                           std::size_t at) {
   for (std::size_t j = at; j-- > 0;) {
     if (flow.endsEvent[j]) {
-      const std::string what = lines[j].empty() ? "the empty line " : lines.at(j).substr(0, 1) + " on line ";
+      const std::string what =
+          lines[j].empty() ? "the empty line " : lines.at(j).substr(0, 1) + " on line ";
       return what + std::to_string(j + 1) + " ends the script before it";
     }
     if (flow.levels[j] != 0) break;
@@ -69,16 +72,18 @@ std::string neverRunReason(const std::vector<std::string>& lines, const ScriptFl
   return "no way through the blocks above reaches it";
 }
 
-void levelWarnings(Problems& problems, const std::string& file, int lineNo, char c, unsigned levels, bool side) {
+void levelWarnings(Problems& problems, const std::string& file, int lineNo, char c, unsigned levels,
+                   bool side) {
   const std::string cmd(1, c);
   if ((levels & kRunsAtLevel2) && !levelExecutes(c, 2, side)) {
     problems.warn(file, lineNo, cmd + " does nothing inside a block (level 2)");
   }
   if ((levels & kRunsAtLevel3) && !levelExecutes(c, 3, side)) {
-    problems.warn(file, lineNo,
-                  c == '2' ? std::string("2 inside a nested block (level 3) is no block: the lines after it "
-                                         "run as lines of the enclosing block")
-                           : cmd + " does nothing inside a nested block (level 3)");
+    problems.warn(
+        file, lineNo,
+        c == '2' ? std::string("2 inside a nested block (level 3) is no block: the lines after it "
+                               "run as lines of the enclosing block")
+                 : cmd + " does nothing inside a nested block (level 3)");
   }
 }
 
@@ -107,7 +112,8 @@ void checkOneScript(ScriptContext& context, const ScriptFile& script) {
     }
     const unsigned levels = flow.levels[i];
     if (levels == 0) {
-      if (!inDeadStretch) problems.warn(script.shown, lineNo, "never run: " + neverRunReason(lines, flow, i));
+      if (!inDeadStretch)
+        problems.warn(script.shown, lineNo, "never run: " + neverRunReason(lines, flow, i));
     } else {
       levelWarnings(problems, script.shown, lineNo, c, levels, side);
     }
@@ -119,7 +125,8 @@ void checkOneScript(ScriptContext& context, const ScriptFile& script) {
   }
 }
 
-void needScript(const DataFolder& folder, int number, int family, const std::string& why, Problems& problems) {
+void needScript(const DataFolder& folder, int number, int family, const std::string& why,
+                Problems& problems) {
   const std::string name = scriptShownName(folder, number, family);
   if (!folder.exists(name)) problems.add(name, 0, "the file is missing: " + why);
 }
@@ -135,13 +142,14 @@ void checkReachable(const ScriptContext& context, Problems& problems) {
     const std::string name = scriptShownName(folder, p.area * 10 + p.step, 1);
     if (!folder.exists(name)) {
       problems.add(p.file, p.line,
-                   "J" + std::to_string(p.area) + std::to_string(p.step) + " leads to the home-base script " +
-                       name + ", which does not exist");
+                   "J" + std::to_string(p.area) + std::to_string(p.step) +
+                       " leads to the home-base script " + name + ", which does not exist");
     }
   }
   if (!folder.edition().hasShop) return;
   for (int area : areas) {
-    needScript(folder, area * 10, 2, "the weapon shop runs it in area " + std::to_string(area), problems);
+    needScript(folder, area * 10, 2, "the weapon shop runs it in area " + std::to_string(area),
+               problems);
   }
   needScript(folder, kShopOwned, 2, "the weapon shop runs it for a weapon already owned", problems);
   needScript(folder, kShopNoMoney, 2, "the weapon shop runs it when the money is short", problems);
@@ -152,7 +160,8 @@ void checkReachable(const ScriptContext& context, Problems& problems) {
 
 }  // namespace
 
-int checkScripts(const DataFolder& folder, const std::optional<Tables>& tables, Problems& problems) {
+int checkScripts(const DataFolder& folder, const std::optional<Tables>& tables,
+                 Problems& problems) {
   const std::vector<ScriptFile> scripts = listScripts(folder);
   if (scripts.empty()) return 0;
   ScriptContext context{folder, tables, problems, {}};

@@ -155,14 +155,17 @@ class Walker {
 }  // namespace
 
 bool levelExecutes(char command, int level, bool side) {
-  static const char* const kMain[] = {"012456789AZBCDEFGHIJKLY", "012456789AZBCDEFIJKL", "0145678AZCDEFJKL"};
-  static const char* const kSide[] = {"01245679ABCDEFGHIJKLYM", "01245679ABCDEFIJKL", "014567ACDEFJKL"};
+  static const char* const kMain[] = {"012456789AZBCDEFGHIJKLY", "012456789AZBCDEFIJKL",
+                                      "0145678AZCDEFJKL"};
+  static const char* const kSide[] = {"01245679ABCDEFGHIJKLYM", "01245679ABCDEFIJKL",
+                                      "014567ACDEFJKL"};
   if (command == 0 || level < 1 || level > 3) return false;
   return std::strchr((side ? kSide : kMain)[level - 1], command) != nullptr;
 }
 
 std::optional<int> digitsAt(const std::string& line, int start, int len) {
-  const std::string f = plat::utf8Substr(line, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len));
+  const std::string f =
+      plat::utf8Substr(line, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len));
   if (f.size() != static_cast<std::size_t>(len)) return std::nullopt;
   // Any field longer than a few digits is out of every range; the value
   // stops growing there instead of overflowing (a formation code is 18).
@@ -175,6 +178,8 @@ std::optional<int> digitsAt(const std::string& line, int start, int len) {
   return v;
 }
 
-ScriptFlow traceScript(const std::vector<std::string>& lines, bool side) { return Walker(lines, side).run(); }
+ScriptFlow traceScript(const std::vector<std::string>& lines, bool side) {
+  return Walker(lines, side).run();
+}
 
 }  // namespace morak

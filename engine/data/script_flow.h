@@ -19,8 +19,8 @@ struct ScriptFlow {
   // Per line (0-based), the levels it is read at to be run, whether or not
   // that level executes its command.
   std::vector<unsigned> levels;
-  std::vector<bool> endsEvent;        // per line: on some walk, the event ends there
-  std::vector<int> overruns;          // lines of a `2` whose counts read past the end of the file
+  std::vector<bool> endsEvent;  // per line: on some walk, the event ends there
+  std::vector<int> overruns;    // lines of a `2` whose counts read past the end of the file
 };
 
 // Whether a script level (1..3) executes the command; the others ignore it.

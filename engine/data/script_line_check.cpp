@@ -21,8 +21,14 @@ struct Field {
 
 class LineCheck {
  public:
-  LineCheck(ScriptContext& c, const std::string& file, int lineNo, const std::string& line, unsigned levels)
-      : c_(c), file_(file), lineNo_(lineNo), line_(line), levels_(levels), side_(c.folder.edition().side()) {}
+  LineCheck(ScriptContext& c, const std::string& file, int lineNo, const std::string& line,
+            unsigned levels)
+      : c_(c),
+        file_(file),
+        lineNo_(lineNo),
+        line_(line),
+        levels_(levels),
+        side_(c.folder.edition().side()) {}
 
   void run();
 
@@ -64,12 +70,14 @@ std::optional<std::vector<int>> LineCheck::fields(std::initializer_list<Field> l
     const std::string where = command() + " " + f.name + " (position " + std::to_string(f.pos) +
                               (f.len > 1 ? ".." + std::to_string(f.pos + f.len - 1) : "") + ")";
     if (!v) {
-      const std::string written =
-          plat::utf8Substr(line_, static_cast<std::size_t>(f.pos - 1), static_cast<std::size_t>(f.len));
-      report(where + ": \"" + written + "\" is not " + std::to_string(f.len) + (f.len > 1 ? " digits" : " digit"));
+      const std::string written = plat::utf8Substr(line_, static_cast<std::size_t>(f.pos - 1),
+                                                   static_cast<std::size_t>(f.len));
+      report(where + ": \"" + written + "\" is not " + std::to_string(f.len) +
+             (f.len > 1 ? " digits" : " digit"));
       ok = false;
     } else if (*v < f.min || *v > f.max) {
-      report(where + ": " + std::to_string(*v) + " is not " + std::to_string(f.min) + ".." + std::to_string(f.max));
+      report(where + ": " + std::to_string(*v) + " is not " + std::to_string(f.min) + ".." +
+             std::to_string(f.max));
       ok = false;
     }
     values.push_back(v.value_or(0));
@@ -89,12 +97,20 @@ void LineCheck::run() {
       message();
       break;
     case '2':
-      fields({{"flag", 2, 3, 0, kLastFlag}, {"value", 5, 1, 0, 9}, {"then-count", 6, 2, 0, 99},
-              {"else-count", 8, 2, 0, 99}, {"skip-count", 10, 2, 0, 99}});
+      fields({{"flag", 2, 3, 0, kLastFlag},
+              {"value", 5, 1, 0, 9},
+              {"then-count", 6, 2, 0, 99},
+              {"else-count", 8, 2, 0, 99},
+              {"skip-count", 10, 2, 0, 99}});
       break;
     case '4':
-      fields({{"cell", 2, 4, 0, kLastCell}, {"wallN", 6, 1, 0, 9}, {"wallE", 7, 1, 0, 9}, {"wallS", 8, 1, 0, 9},
-              {"wallW", 9, 1, 0, 9}, {"ceiling", 10, 1, 0, 9}, {"floor", 11, 1, 0, 9}});
+      fields({{"cell", 2, 4, 0, kLastCell},
+              {"wallN", 6, 1, 0, 9},
+              {"wallE", 7, 1, 0, 9},
+              {"wallS", 8, 1, 0, 9},
+              {"wallW", 9, 1, 0, 9},
+              {"ceiling", 10, 1, 0, 9},
+              {"floor", 11, 1, 0, 9}});
       break;
     case '5':
       cellEvent();
@@ -153,26 +169,35 @@ void LineCheck::run() {
 void LineCheck::message() {
   // Only the top level turns "\" into a line break; in a block it shows as is.
   if (nested() && line_.find('\\') != std::string::npos) {
-    c_.problems.warn(file_, lineNo_, "\"\\\" inside a block is shown as it is, not as a line break");
+    c_.problems.warn(file_, lineNo_,
+                     "\"\\\" inside a block is shown as it is, not as a line break");
   }
 }
 
 void LineCheck::cellEvent() {
-  const auto v = fields({{"cell", 2, 4, 0, kLastCell}, {"north", 6, 1, 0, 9}, {"east", 7, 1, 0, 9},
-                         {"south", 8, 1, 0, 9}, {"west", 9, 1, 0, 9}, {"object", 10, 3, 0, 999},
-                         {"script", 13, 3, 0, 999}, {"trigger", 16, 1, 0, 9}});
+  const auto v = fields({{"cell", 2, 4, 0, kLastCell},
+                         {"north", 6, 1, 0, 9},
+                         {"east", 7, 1, 0, 9},
+                         {"south", 8, 1, 0, 9},
+                         {"west", 9, 1, 0, 9},
+                         {"object", 10, 3, 0, 999},
+                         {"script", 13, 3, 0, 999},
+                         {"trigger", 16, 1, 0, 9}});
   if (!v || (*v)[6] == 0) return;
   const int script = (*v)[6], trigger = (*v)[7];
   if (trigger > 1) {
     report("5 trigger " + std::to_string(trigger) + " never runs script " + std::to_string(script) +
            " (0 runs it on stepping in, 1 on bumping a wall)");
   }
-  needFile(scriptShownName(c_.folder, script, 0), "5 puts script " + std::to_string(script) + " on the cell, but");
+  needFile(scriptShownName(c_.folder, script, 0),
+           "5 puts script " + std::to_string(script) + " on the cell, but");
 }
 
 void LineCheck::item(bool announced) {
-  const auto v = announced ? fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 1, 9}})
-                           : fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 0, 9}, {"sign", 5, 1, 0, 1}});
+  const auto v =
+      announced
+          ? fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 1, 9}})
+          : fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 0, 9}, {"sign", 5, 1, 0, 1}});
   // Only `9` shows the item's name; `7` may count an item that has no row,
   // as the laboratory key (item 13) is counted and never named.
   if (!v || !c_.tables || !announced) return;
@@ -190,7 +215,8 @@ void LineCheck::weapon() {
 }
 
 void LineCheck::warp() {
-  const auto v = fields({{"cell", 2, 4, 0, kLastCell}, {"facing", 6, 1, 0, 3}, {"map", 7, 1, 1, 6}});
+  const auto v =
+      fields({{"cell", 2, 4, 0, kLastCell}, {"facing", 6, 1, 0, 3}, {"map", 7, 1, 1, 6}});
   if (!v) return;
   const std::string map = "map0" + std::to_string((*v)[2]) + ".dat";
   needFile(c_.folder.name("dat2", map), "Z warps to map " + std::to_string((*v)[2]) + ", but");
@@ -230,8 +256,10 @@ void LineCheck::sound() {
   const std::string name = plat::utf8Substr(line_, 1, std::string::npos);
   if (name.empty()) {
     report("E names no sound");
-  } else if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
-    report("E sound \"" + name + "\" must name a file inside snd, without a path (the game refuses to play it)");
+  } else if (name.find_first_of("/\\") != std::string::npos ||
+             name.find("..") != std::string::npos) {
+    report("E sound \"" + name +
+           "\" must name a file inside snd, without a path (the game refuses to play it)");
   } else {
     needFile("snd/" + name + ".wav", "the sound");
   }
@@ -261,7 +289,8 @@ void LineCheck::formation() {
   const std::string code = line_.substr(1);
   const auto digits = digitsAt(line_, 2, kFormationDigits);
   if (plat::utf8Length(code) != kFormationDigits || !digits) {
-    report("L needs a formation code of " + std::to_string(kFormationDigits) + " digits, not \"" + code + "\"");
+    report("L needs a formation code of " + std::to_string(kFormationDigits) + " digits, not \"" +
+           code + "\"");
     return;
   }
   bool anyEnemy = false;
@@ -269,7 +298,8 @@ void LineCheck::formation() {
     const int enemy = (code[2 * slot] - '0') * 10 + (code[2 * slot + 1] - '0');
     if (enemy == 0) continue;
     anyEnemy = true;
-    const std::string where = "L slot " + std::to_string(slot + 1) + ": enemy " + std::to_string(enemy);
+    const std::string where =
+        "L slot " + std::to_string(slot + 1) + ": enemy " + std::to_string(enemy);
     if (enemy > kLastEnemy) {
       report(where + " is not 0..38");
     } else if (c_.tables && c_.tables->EnemyTable[enemy].name.empty()) {
@@ -281,8 +311,8 @@ void LineCheck::formation() {
 
 }  // namespace
 
-void checkScriptLine(ScriptContext& context, const std::string& file, int lineNo, const std::string& line,
-                     unsigned levels) {
+void checkScriptLine(ScriptContext& context, const std::string& file, int lineNo,
+                     const std::string& line, unsigned levels) {
   LineCheck(context, file, lineNo, line, levels).run();
 }
 

@@ -28,8 +28,8 @@ struct ScriptContext {
 
 // Checks one line whose first character is a command of the edition.
 // `levels` holds the ScriptFlow bits of the levels it runs at.
-void checkScriptLine(ScriptContext& context, const std::string& file, int lineNo, const std::string& line,
-                     unsigned levels);
+void checkScriptLine(ScriptContext& context, const std::string& file, int lineNo,
+                     const std::string& line, unsigned levels);
 
 // The name a report shows for script `number` of `family`, e.g.
 // "dat2/t_ibentB011.dat".

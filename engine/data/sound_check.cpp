@@ -79,7 +79,8 @@ bool checkSound(const DataFolder& folder, const std::string& name, Problems& pro
     return false;
   }
   std::ifstream in(folder.path(name), std::ios::binary);
-  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
   std::string why;
   if (!parseWave(bytes, why)) {
     problems.add(name, 0, why);

@@ -23,18 +23,19 @@ constexpr int kShopGunKinds[] = {1, 1, 2, 2, 3, 3, 3, 4};
 
 struct NamedEnemy {
   std::string_view name;
-  int framesUsed;   // highest sheet frame its behaviour draws, plus one
-  bool picksOwnB;   // chooses attack B on its own even when powerB is 0
+  int framesUsed;  // highest sheet frame its behaviour draws, plus one
+  bool picksOwnB;  // chooses attack B on its own even when powerB is 0
 };
 
 // Enemies whose behaviour is chosen by name draw more frames than the
 // standard attack (frames 0..2) and some pick attack B by themselves.
 constexpr NamedEnemy kMainNamed[] = {
-    {"ガーディアン", 4, false}, {"悪霊", 4, true},  {"スナッチャー", 8, true}, {"スネーク", 4, true},
-    {"バール", 4, false},       {"ルーファス", 4, false}, {"警備兵", 3, false},
+    {"ガーディアン", 4, false}, {"悪霊", 4, true},    {"スナッチャー", 8, true},
+    {"スネーク", 4, true},      {"バール", 4, false}, {"ルーファス", 4, false},
+    {"警備兵", 3, false},
 };
 constexpr NamedEnemy kSideNamed[] = {
-    {"ディック", 5, false},       {"ジミー", 4, false},         {"ビースト", 6, true},
+    {"ディック", 5, false},      {"ジミー", 4, false},         {"ビースト", 6, true},
     {"メシアXX・本体", 5, true}, {"メシアXX・右腕", 3, false}, {"メシアXX・左腕", 3, false},
 };
 constexpr int kStandardFrames = 3;
@@ -73,7 +74,8 @@ class RecordReport {
   RecordReport(std::string shownName, std::vector<int> lines, Problems& problems)
       : name_(std::move(shownName)), lines_(std::move(lines)), problems_(problems) {}
   void add(int row, const std::string& what) {
-    problems_.add(name_, lines_[static_cast<std::size_t>(row)], "record " + std::to_string(row) + ": " + what);
+    problems_.add(name_, lines_[static_cast<std::size_t>(row)],
+                  "record " + std::to_string(row) + ": " + what);
   }
 
  private:
@@ -114,7 +116,8 @@ void checkItems(const Tables& t, int rows, RecordReport& report) {
   }
 }
 
-void checkAttack(int row, const char* which, std::int16_t speed, std::int16_t effect, RecordReport& report) {
+void checkAttack(int row, const char* which, std::int16_t speed, std::int16_t effect,
+                 RecordReport& report) {
   if (speed < 1) {
     report.add(row, std::string("speed") + which + " " + show(speed) +
                         " must be at least 1 (the turn timer divides by it)");
@@ -129,23 +132,29 @@ bool validSpoil(const Edition& edition, int itemRows, int drop) {
   return !edition.side() && (drop == kSpoilShotgun || drop == kSpoilKnife);
 }
 
-void checkEnemies(const Edition& edition, const Tables& t, int rows, int itemRows, RecordReport& report) {
+void checkEnemies(const Edition& edition, const Tables& t, int rows, int itemRows,
+                  RecordReport& report) {
   for (int i = 1; i <= rows; ++i) {
     const EnemyRecord& e = t.EnemyTable[i];
-    if (e.name.empty()) report.add(i, "the enemy has no name (an empty name marks a free battle slot)");
-    if (e.kind < 0 || e.kind > 3) report.add(i, "kind " + show(e.kind) + " is not an enemy class 0..3");
+    if (e.name.empty())
+      report.add(i, "the enemy has no name (an empty name marks a free battle slot)");
+    if (e.kind < 0 || e.kind > 3)
+      report.add(i, "kind " + show(e.kind) + " is not an enemy class 0..3");
     if (e.hp < 1) report.add(i, "hp " + show(e.hp) + " leaves the enemy dead from the start");
-    if (e.cellWidth < 1 || e.cellWidth > kBattleWidth || e.cellHeight < 1 || e.cellHeight > kBattleHeight) {
+    if (e.cellWidth < 1 || e.cellWidth > kBattleWidth || e.cellHeight < 1 ||
+        e.cellHeight > kBattleHeight) {
       report.add(i, "frame size " + show(e.cellWidth) + "x" + show(e.cellHeight) +
                         " does not fit the 610x412 battle field");
     }
     const NamedEnemy* named = findNamed(edition, e.name);
     const int framesUsed = named ? named->framesUsed : kStandardFrames;
     if (e.frames < framesUsed) {
-      report.add(i, "frames " + show(e.frames) + " but its attacks draw " + show(framesUsed) + " frames");
+      report.add(
+          i, "frames " + show(e.frames) + " but its attacks draw " + show(framesUsed) + " frames");
     }
     checkAttack(i, "A", e.speedA, e.effectA, report);
-    if (e.powerB != 0 || (named && named->picksOwnB)) checkAttack(i, "B", e.speedB, e.effectB, report);
+    if (e.powerB != 0 || (named && named->picksOwnB))
+      checkAttack(i, "B", e.speedB, e.effectB, report);
     if (e.exp < 0) report.add(i, "exp " + show(e.exp) + " is negative");
     if (!validSpoil(edition, itemRows, e.dropItem)) {
       report.add(i, "dropItem " + show(e.dropItem) + " is neither 0 nor an item of the table" +

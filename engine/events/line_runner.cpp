@@ -34,12 +34,14 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 
 // Cells a script may put the hero on: the map and the home base.
 int checkedCell(int cell) {
-  if (cell < 0 || cell > kMapCellsUsed) throw RangeError("cell " + std::to_string(cell) + " is outside the map");
+  if (cell < 0 || cell > kMapCellsUsed)
+    throw RangeError("cell " + std::to_string(cell) + " is outside the map");
   return cell;
 }
 
 int checkedFacing(int facing) {
-  if (facing < 0 || facing > 3) throw RangeError("facing " + std::to_string(facing) + " is not 0..3");
+  if (facing < 0 || facing > 3)
+    throw RangeError("facing " + std::to_string(facing) + " is not 0..3");
   return facing;
 }
 
@@ -47,8 +49,7 @@ int checkedFacing(int facing) {
 
 bool LineRunner::executes(char c) const {
   if (game_.edition.side()) {
-    static const char* sets[] = {"0124567 9ABCDEFGHIJKLYM", "01245679ABCDEFIJKL",
-                                 "014567ACDEFJKL"};
+    static const char* sets[] = {"0124567 9ABCDEFGHIJKLYM", "01245679ABCDEFIJKL", "014567ACDEFJKL"};
     return inSet(c, sets[level_ - 1]) && c != ' ';
   }
   static const char* sets[] = {"012456789AZBCDEFGHIJKLY", "0124567 89AZBCDEFIJKL",
@@ -65,7 +66,9 @@ std::string_view field(const std::string& line, std::size_t start, std::size_t l
   const std::size_t end = std::min(line.size(), start + len);
   bool ascii = true;
   for (std::size_t i = 0; i < end && ascii; ++i) ascii = static_cast<unsigned char>(line[i]) < 0x80;
-  if (ascii) return start >= line.size() ? std::string_view() : std::string_view(line).substr(start, end - start);
+  if (ascii)
+    return start >= line.size() ? std::string_view()
+                                : std::string_view(line).substr(start, end - start);
   scratch = plat::utf8Substr(line, start, len);
   return scratch;
 }
@@ -76,7 +79,8 @@ int LineRunner::num(int start, int len) {
   int v = 0;
   step([&] {
     std::string scratch;
-    std::string_view f = field(line_, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len), scratch);
+    std::string_view f =
+        field(line_, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len), scratch);
     const auto b = f.find_first_not_of(' ');
     const auto e = f.find_last_not_of(' ');
     f = b == std::string_view::npos ? std::string_view() : f.substr(b, e - b + 1);
@@ -346,7 +350,8 @@ void LineRunner::returnHome() {
       // Money is 32-bit; the sale is computed in the same width so a large
       // haul is paid in full instead of being lost to an overflow.
       step([&] {
-        s.Money += static_cast<std::int64_t>(game_.tables.ItemTable[item].amount) * s.ItemCounts[item];
+        s.Money +=
+            static_cast<std::int64_t>(game_.tables.ItemTable[item].amount) * s.ItemCounts[item];
         s.ItemCounts[item] = 0;
       });
     }

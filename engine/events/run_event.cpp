@@ -1,6 +1,5 @@
 #include "events/run_event.h"
 
-
 #include "events/interpreter.h"
 #include "shell/game.h"
 

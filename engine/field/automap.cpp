@@ -43,9 +43,9 @@ int automapTile(const MapCell& c) {
 plat::Surface automapTiles() {
   // Which sides each tile walls in: N, E, S, W.
   static const bool sides[17][4] = {
-      {}, {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1},
-      {1, 1, 0, 0}, {1, 0, 1, 0}, {1, 0, 0, 1}, {1, 1, 1, 0}, {1, 1, 0, 1},
-      {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 1, 1, 0}};
+      {},           {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1},
+      {1, 1, 0, 0}, {1, 0, 1, 0}, {1, 0, 0, 1}, {1, 1, 1, 0}, {1, 1, 0, 1}, {1, 0, 1, 1},
+      {0, 1, 1, 1}, {1, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 1, 1, 0}};
   plat::Surface s(16 * 16, 16, kFloor);
   for (int t = 1; t <= 16; ++t) {
     const int x = (t - 1) * 16;
@@ -59,8 +59,7 @@ plat::Surface automapTiles() {
   return s;
 }
 
-AutomapWindow::AutomapWindow(Game& game)
-    : game_(game), pic_(automapTiles()), timer1_(game.ui) {
+AutomapWindow::AutomapWindow(Game& game) : game_(game), pic_(automapTiles()), timer1_(game.ui) {
   window_ = std::make_unique<plat::Window>(game.ui, "Form5", "Map", 500, 400);
   map_ = &window_->addPicture("map", 0, {0, 0, 500, 400});
   map_->setPicture(plat::Surface(500, 400, kFloor));
@@ -84,8 +83,8 @@ plat::Label& AutomapWindow::marker(std::vector<plat::Label*>& list, const char* 
   // Beyond the 33 markers of the window's design, more are made as needed,
   // so every visited stair is shown.
   while (list.size() <= i) {
-    plat::Label& l = window_->addLabel(name, static_cast<int>(list.size()), {0, 0, kCell, kCell},
-                                       caption, 9);
+    plat::Label& l =
+        window_->addLabel(name, static_cast<int>(list.size()), {0, 0, kCell, kCell}, caption, 9);
     l.setForeColor(0x000000);
     l.setBackColor(caption[0] == 'U' ? 0x60E060 : 0xF0A040);
     l.setAlign(plat::Align::Center);
@@ -108,7 +107,8 @@ void AutomapWindow::ShowMap() {
     if (s.Visited[k] != 1) continue;
     const int x = (k % kMapWidth) * kCell, y = (k / kMapWidth) * kCell;
     const int t = automapTile(s.MapCells[k]);
-    if (t > 0) plat::stretchBlit(m, x, y, kCell, kCell, pic_, (t - 1) * 16, 0, 16, 16, plat::Rop::SrcCopy);
+    if (t > 0)
+      plat::stretchBlit(m, x, y, kCell, kCell, pic_, (t - 1) * 16, 0, 16, 16, plat::Rop::SrcCopy);
     const int object = s.CellEvents[k].object;
     if (object == upObject || object == downObject) {
       // One running index over both arrays, as the design has it.
@@ -120,7 +120,8 @@ void AutomapWindow::ShowMap() {
     }
   }
   const int hp = s.HeroPos;
-  if (hp >= 0 && hp < kMapCellsUsed) hero_->move((hp % kMapWidth) * kCell, (hp / kMapWidth) * kCell);
+  if (hp >= 0 && hp < kMapCellsUsed)
+    hero_->move((hp % kMapWidth) * kCell, (hp / kMapWidth) * kCell);
   hero_->setCaption(kArrows[s.HeroFacing & 3]);
   map_->refresh();
 }

@@ -14,15 +14,16 @@ int digits(const std::string& line, std::size_t start, std::size_t count, const 
            int lineNo, const char* what) {
   const std::string part = plat::utf8Substr(line, start, count);
   if (plat::utf8Length(part) < count) {
-    throw plat::DataError(file, lineNo, std::string("line too short for ") + what + " (column " +
-                                            std::to_string(start + 1) + ")");
+    throw plat::DataError(
+        file, lineNo,
+        std::string("line too short for ") + what + " (column " + std::to_string(start + 1) + ")");
   }
   int v = 0;
   for (char c : part) {
     if (c < '0' || c > '9') {
-      throw plat::DataError(file, lineNo, std::string(what) + " at column " +
-                                              std::to_string(start + 1) + ": \"" + part +
-                                              "\" is not a digit");
+      throw plat::DataError(file, lineNo,
+                            std::string(what) + " at column " + std::to_string(start + 1) + ": \"" +
+                                part + "\" is not a digit");
     }
     v = v * 10 + (c - '0');
   }
@@ -33,9 +34,9 @@ template <class Parse, class Array>
 void readCells(const std::string& path, Array& out, Parse parse) {
   const std::vector<std::string> lines = plat::readTextLines(path);
   if (lines.size() < kMapCellsUsed) {
-    throw plat::DataError(path, static_cast<int>(lines.size()) + 1,
-                          "the file ends after " + std::to_string(lines.size()) +
-                              " lines; a map needs 2000");
+    throw plat::DataError(
+        path, static_cast<int>(lines.size()) + 1,
+        "the file ends after " + std::to_string(lines.size()) + " lines; a map needs 2000");
   }
   for (int k = 0; k < kMapCellsUsed; ++k) out[k] = parse(lines[k], path, k + 1);
 }

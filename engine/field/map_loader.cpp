@@ -14,9 +14,8 @@ namespace {
 
 // Maps 1..6 of the main game (map 5 is reached only by a warp and has none).
 const MapLayout* mainEntrance(int map) {
-  static const MapLayout table[] = {
-      {0, 2, 5, 11, 0}, {8, 2, 13, 10, 11}, {5, 2, 21, 11, 12}, {50, 3, 28, 24, 0},
-      {0, 0, 0, 0, 0},  {611, 2, 49, 14, 0}};
+  static const MapLayout table[] = {{0, 2, 5, 11, 0},   {8, 2, 13, 10, 11}, {5, 2, 21, 11, 12},
+                                    {50, 3, 28, 24, 0}, {0, 0, 0, 0, 0},    {611, 2, 49, 14, 0}};
   if (map < 1 || map > 6 || map == 5) return nullptr;
   return &table[map - 1];
 }
@@ -45,7 +44,9 @@ void loadSheets(FieldWindow& f, int map, bool side) {
 
 }  // namespace
 
-const MapLayout* mapLayout(bool side, int map) { return side ? sideEntrance(map) : mainEntrance(map); }
+const MapLayout* mapLayout(bool side, int map) {
+  return side ? sideEntrance(map) : mainEntrance(map);
+}
 
 std::map<int, std::string> objectPictureFiles(const MapLayout& e, bool side) {
   std::map<int, std::string> files;

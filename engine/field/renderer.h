@@ -14,10 +14,10 @@ class Game;
 
 // The picture sheets a view is composed from (see the field window).
 struct ViewSheets {
-  const plat::Surface* src1 = nullptr;  // near side walls, image over mask
-  const plat::Surface* src2 = nullptr;  // alternative top and bottom strips
-  const plat::Surface* src3 = nullptr;  // strips, faces and front wall
-  const plat::Surface* src4 = nullptr;  // the far background
+  const plat::Surface* src1 = nullptr;                 // near side walls, image over mask
+  const plat::Surface* src2 = nullptr;                 // alternative top and bottom strips
+  const plat::Surface* src3 = nullptr;                 // strips, faces and front wall
+  const plat::Surface* src4 = nullptr;                 // the far background
   const std::map<int, plat::Surface>* src5 = nullptr;  // object pictures
 };
 

@@ -28,11 +28,11 @@ struct Entry {
 std::vector<Entry> menuEntries(int frame) {
   switch (frame) {
     case 0:
-      return {{"ステータス", full(row(0))}, {"装備", full(row(1))}, {"ロード", full(row(2))},
+      return {{"ステータス", full(row(0))}, {"装備", full(row(1))},     {"ロード", full(row(2))},
               {"セーブ", full(row(3))},     {"武器調達", full(row(4))}, {"外に出る", full(kLast)}};
     case 1:
-      return {{"<", prev(row(2))},       {">", next(row(2))},        {"購入", full(row(3))},
-              {"説明", full(row(4))},    {"部屋に戻る", full(kLast)}, {"刀剣", full(row(0))},
+      return {{"<", prev(row(2))},    {">", next(row(2))},         {"購入", full(row(3))},
+              {"説明", full(row(4))}, {"部屋に戻る", full(kLast)}, {"刀剣", full(row(0))},
               {"銃器", full(row(1))}};
     case 2:
       return {{"<", prev(row(0))}, {">", next(row(0))}, {"閉じる", full(kLast)}};
@@ -41,26 +41,39 @@ std::vector<Entry> menuEntries(int frame) {
               {">", next(row(2))},    {"装備", full(row(3))}, {"説明", full(row(4))},
               {"閉じる", full(kLast)}};
     case 4:
-      return {{"ステータス", full(row(0))}, {"装備", full(row(1))}, {"アイテム", full(row(2))},
+      return {{"ステータス", full(row(0))}, {"装備", full(row(1))},   {"アイテム", full(row(2))},
               {"ロード", full(row(3))},     {"セーブ", full(row(4))}, {"閉じる", full(kLast)}};
     case 5:
-      return {{"<", prev(row(0))},        {">", next(row(0))},    {"使う", full(row(1))},
-              {"閉じる", full(kLast)},    {"デリンジャー", full(row(2))}, {"ゼロ", full(row(3))},
+      return {{"<", prev(row(0))},
+              {">", next(row(0))},
+              {"使う", full(row(1))},
+              {"閉じる", full(kLast)},
+              {"デリンジャー", full(row(2))},
+              {"ゼロ", full(row(3))},
               {"ミロク", full(row(4))}};
     case 6:
-      return {{"DATA 1", full(row(0))}, {"DATA 2", full(row(1))}, {"DATA 3", full(row(2))},
-              {"DATA 4", full(row(3))}, {"閉じる", full(kLast)}};
+      return {{"DATA 1", full(row(0))},
+              {"DATA 2", full(row(1))},
+              {"DATA 3", full(row(2))},
+              {"DATA 4", full(row(3))},
+              {"閉じる", full(kLast)}};
     default:
-      return {{"↑", plat::twRect(570, 180, 465, 360)},  {"→", plat::twRect(1020, 600, 465, 360)},
-              {"↓", plat::twRect(570, 1020, 465, 360)}, {"←", plat::twRect(120, 600, 465, 360)},
-              {"メニュー", full(1680)},                  {"マップ", full(kLast)}};
+      return {{"↑", plat::twRect(570, 180, 465, 360)},
+              {"→", plat::twRect(1020, 600, 465, 360)},
+              {"↓", plat::twRect(570, 1020, 465, 360)},
+              {"←", plat::twRect(120, 600, 465, 360)},
+              {"メニュー", full(1680)},
+              {"マップ", full(kLast)}};
   }
 }
 
 }  // namespace
 
 FieldWindow::FieldWindow(Game& game)
-    : work(kView, kView, 0), work2(kView, kView, 0), src4(farBackground()), timer1(game.ui),
+    : work(kView, kView, 0),
+      work2(kView, kView, 0),
+      src4(farBackground()),
+      timer1(game.ui),
       game_(game) {
   window_ = std::make_unique<plat::Window>(game.ui, "Form1", game.edition.caption, kWidth, kHeight);
   build();
@@ -145,15 +158,17 @@ void FieldWindow::buildStatus() {
     int value;
     int left, top;
   };
-  const Stat stats[] = {{7, "Level", 4, 120, 45},  {3, "Power", 0, 120, 315},
-                        {4, "Stamina", 1, 120, 585}, {5, "Regist", 2, 2280, 315},
+  const Stat stats[] = {{7, "Level", 4, 120, 45},
+                        {3, "Power", 0, 120, 315},
+                        {4, "Stamina", 1, 120, 585},
+                        {5, "Regist", 2, 2280, 315},
                         {6, "Speed", 3, 2280, 585}};
   for (const Stat& s : stats) {
     plat::Label& c = w.addLabel("lbl_H", s.caption, plat::twRect(s.left, s.top, 1080, 240), s.text,
                                 kFont, frmStatus_);
     c.setForeColor(0xA0B8E0);
-    plat::Label& v = w.addLabel("lbl_Status", s.value,
-                                plat::twRect(s.left + 1080, s.top, 900, 240), "", kFont, frmStatus_);
+    plat::Label& v = w.addLabel("lbl_Status", s.value, plat::twRect(s.left + 1080, s.top, 900, 240),
+                                "", kFont, frmStatus_);
     v.setForeColor(kWhite);
     v.setAlign(plat::Align::Right);
   }
@@ -168,8 +183,8 @@ void FieldWindow::buildNameEntry() {
   text1_ = &w.addTextBox("Text1", 0, plat::twRect(60, 90, 2610, 315), 14, frmNminput_);
   text1_->setText("デリンジャー");
   text1_->onEnter = [this] { confirmName(); };
-  lblNminputOK_ = &w.addLabel("lbl_NminputOK", 0, plat::twRect(2820, 120, 540, 255), "OK", kFont,
-                              frmNminput_);
+  lblNminputOK_ =
+      &w.addLabel("lbl_NminputOK", 0, plat::twRect(2820, 120, 540, 255), "OK", kFont, frmNminput_);
   lblNminputOK_->setAlign(plat::Align::Center);
   lblNminputOK_->setForeColor(kBlack);
   lblNminputOK_->onMouseMove = [this](const plat::MouseArgs&) {

@@ -8,9 +8,9 @@ class Game;
 // Wires every command frame's click action into the field window.
 void installMenus(Game& game);
 
-void HomeMenuClick(Game& game, int index);    // frame 0, lbl_Menu
-void FieldMenuClick(Game& game, int index);   // frame 4, lbl_Menu5
-void StatusPagerClick(Game& game, int index); // frame 2, lbl_Menu3
+void HomeMenuClick(Game& game, int index);     // frame 0, lbl_Menu
+void FieldMenuClick(Game& game, int index);    // frame 4, lbl_Menu5
+void StatusPagerClick(Game& game, int index);  // frame 2, lbl_Menu3
 // Draws the status page of member StatusPage with the member's portrait.
 void SetStatus(Game& game);
 // Opens the slot chooser in load (false) or save (true) mode from a menu.

@@ -12,8 +12,8 @@ class Game;
 struct SceneStep {
   enum Kind { Set, Append, Action } kind = Set;
   std::string text;
-  int breaks = 0;                       // line breaks before appended text
-  std::function<void(Game&)> action;    // runs before the text
+  int breaks = 0;                     // line breaks before appended text
+  std::function<void(Game&)> action;  // runs before the text
   int waitMs = 0;
 };
 

@@ -14,7 +14,8 @@ GameOverWindow::GameOverWindow(Game& game) : game_(game) {
   window_ = std::make_unique<plat::Window>(game.ui, "Form3", game.edition.caption, kW, kH);
   window_->setBackdrop(gameOverArtwork(kW, kH));
   addGameOverLettering(*window_);
-  const plat::Rect rects[] = {plat::twRect(1200, 600, 2100, 360), plat::twRect(1920, 1440, 675, 360)};
+  const plat::Rect rects[] = {plat::twRect(1200, 600, 2100, 360),
+                              plat::twRect(1920, 1440, 675, 360)};
   const char* captions[] = {"LOAD START", "END"};
   for (int i = 0; i < 2; ++i) {
     plat::Label& l = window_->addLabel("lbl_Menu", i, rects[i], captions[i], 18);

@@ -38,13 +38,14 @@ std::string siblingProgram(bool side, const std::string& folder) {
 }
 
 TitleWindow::TitleWindow(Game& game) : game_(game) {
-  window_ = std::make_unique<plat::Window>(game.ui, "Form0", game.edition.titleCaption, kTitleW,
-                                           kTitleH);
+  window_ =
+      std::make_unique<plat::Window>(game.ui, "Form0", game.edition.titleCaption, kTitleW, kTitleH);
   window_->setBackdrop(titleArtwork(game.edition, kTitleW, kTitleH));
   addTitleLettering(*window_, game.edition);
   const auto& captions = game.edition.titleEntries;
   for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
-    plat::Label& l = window_->addLabel("lbl_Menu", i, entryRect(captions[i]), captions[i], kEntryFont);
+    plat::Label& l =
+        window_->addLabel("lbl_Menu", i, entryRect(captions[i]), captions[i], kEntryFont);
     l.setForeColor(kWhite);
     l.onMouseMove = [this, i](const plat::MouseArgs&) { hover(i); };
     l.onClick = [this, i](const plat::MouseArgs&) { click(i); };
@@ -118,7 +119,8 @@ void TitleWindow::startSibling() {
   const bool side = game_.edition.side();
   const std::string program = siblingProgram(side, game_.folder);
   if (!plat::fileExists(program)) {
-    const std::string where = side ? pathSettingFor(true, game_.folder) : game_.folder + "/tovarine";
+    const std::string where =
+        side ? pathSettingFor(true, game_.folder) : game_.folder + "/tovarine";
     game_.backend.messageBox(game_.edition.caption, where + game_.edition.siblingMissing,
                              plat::MsgIcon::Warning);
     return;

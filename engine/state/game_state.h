@@ -41,10 +41,14 @@ using EventArray = BoundedArray<CellEvent, 0, 2000>;
 // The side of a cell towards a facing (0 north, 1 east, 2 south, 3 west).
 inline int wallToward(const MapCell& c, int facing) {
   switch (facing) {
-    case 0: return c.wallN;
-    case 1: return c.wallE;
-    case 2: return c.wallS;
-    default: return c.wallW;
+    case 0:
+      return c.wallN;
+    case 1:
+      return c.wallE;
+    case 2:
+      return c.wallS;
+    default:
+      return c.wallW;
   }
 }
 

@@ -35,14 +35,23 @@ class Checked {
   // A fraction must be rounded on purpose (roundToInt16), never cut off by
   // an implicit conversion.
   template <class F>
-    requires std::is_floating_point_v<F>
-  Checked(F) = delete;
+  requires std::is_floating_point_v<F> Checked(F)
+  = delete;
   constexpr operator Wide() const { return v_; }  // NOLINT(google-explicit-constructor)
   constexpr Rep get() const { return v_; }
 
-  constexpr Checked& operator+=(std::int64_t d) { v_ = check(std::int64_t{v_} + d); return *this; }
-  constexpr Checked& operator-=(std::int64_t d) { v_ = check(std::int64_t{v_} - d); return *this; }
-  constexpr Checked& operator*=(std::int64_t d) { v_ = check(std::int64_t{v_} * d); return *this; }
+  constexpr Checked& operator+=(std::int64_t d) {
+    v_ = check(std::int64_t{v_} + d);
+    return *this;
+  }
+  constexpr Checked& operator-=(std::int64_t d) {
+    v_ = check(std::int64_t{v_} - d);
+    return *this;
+  }
+  constexpr Checked& operator*=(std::int64_t d) {
+    v_ = check(std::int64_t{v_} * d);
+    return *this;
+  }
 
   static constexpr Rep check(std::int64_t v) {
     if (v < kMin || v > kMax) {

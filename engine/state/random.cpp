@@ -35,7 +35,8 @@ int Random::draw(int n, int k) { return static_cast<int>(std::floor(rnd() * n)) 
 void Random::script(std::initializer_list<double> values) {
   for (double v : values) {
     if (!(v >= 0.0 && v < 1.0)) {
-      throw std::invalid_argument("scripted random value " + std::to_string(v) + " is not in [0, 1)");
+      throw std::invalid_argument("scripted random value " + std::to_string(v) +
+                                  " is not in [0, 1)");
     }
   }
   scripted_.insert(scripted_.end(), values.begin(), values.end());

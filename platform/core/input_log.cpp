@@ -39,10 +39,17 @@ std::string escapeText(const std::string& s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -84,10 +91,17 @@ class LineReader {
       }
       char n = i + 1 < text_.size() ? text_[++i] : '\0';
       switch (n) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: fail("the text holds a backslash that is not \\\\, \\n or \\r");
+        case '\\':
+          out += '\\';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        default:
+          fail("the text holds a backslash that is not \\\\, \\n or \\r");
       }
     }
     return out;

@@ -132,7 +132,7 @@ std::string resolvePath(const std::string& root, const std::string& relative) {
 }
 
 bool fileExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

@@ -64,7 +64,9 @@ std::optional<Channel> makeChannel(std::uint32_t mask) {
   return c;
 }
 
-std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return (r << 16) | (g << 8) | b; }
+std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return (r << 16) | (g << 8) | b;
+}
 
 std::optional<std::vector<unsigned char>> readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -85,7 +87,8 @@ bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& b
   if (bytes.empty()) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   return !out.fail();
 }
@@ -101,11 +104,14 @@ void put32(std::vector<unsigned char>& out, std::uint32_t v) {
 }
 
 bool isPng(const std::vector<unsigned char>& b) {
-  static constexpr std::array<unsigned char, 8> kSig = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr std::array<unsigned char, 8> kSig = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1A, '\n'};
   return b.size() >= kSig.size() && std::equal(kSig.begin(), kSig.end(), b.begin());
 }
 
-bool isBmp(const std::vector<unsigned char>& b) { return b.size() >= 2 && b[0] == 'B' && b[1] == 'M'; }
+bool isBmp(const std::vector<unsigned char>& b) {
+  return b.size() >= 2 && b[0] == 'B' && b[1] == 'M';
+}
 
 }  // namespace
 
@@ -125,7 +131,8 @@ std::optional<Surface> decodeBmp(const std::vector<unsigned char>& bytes) {
   if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN || planes != 1) return std::nullopt;
   const bool topDown = rawHeight < 0;
   const std::int32_t height = topDown ? -rawHeight : rawHeight;
-  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPixels) return std::nullopt;
+  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPixels)
+    return std::nullopt;
 
   const bool paletted = bpp == 1 || bpp == 4 || bpp == 8;
   if (!paletted && bpp != 24 && bpp != 32) return std::nullopt;
@@ -161,7 +168,8 @@ std::optional<Surface> decodeBmp(const std::vector<unsigned char>& bytes) {
   Surface out(width, height);
   for (std::int32_t y = 0; y < height; ++y) {
     const std::int32_t fileRow = topDown ? y : height - 1 - y;
-    const unsigned char* p = bytes.data() + pixelOffset + static_cast<std::size_t>(stride) * fileRow;
+    const unsigned char* p =
+        bytes.data() + pixelOffset + static_cast<std::size_t>(stride) * fileRow;
     std::uint32_t* d = out.row(y);
     for (std::int32_t x = 0; x < width; ++x) {
       switch (bpp) {
@@ -289,8 +297,12 @@ std::optional<Surface> readPictureFile(const std::string& path) {
   return std::nullopt;
 }
 
-bool writeBmpFile(const std::string& path, const Surface& s) { return writeWholeFile(path, encodeBmp(s)); }
+bool writeBmpFile(const std::string& path, const Surface& s) {
+  return writeWholeFile(path, encodeBmp(s));
+}
 
-bool writePngFile(const std::string& path, const Surface& s) { return writeWholeFile(path, encodePng(s)); }
+bool writePngFile(const std::string& path, const Surface& s) {
+  return writeWholeFile(path, encodePng(s));
+}
 
 }  // namespace plat

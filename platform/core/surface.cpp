@@ -47,9 +47,18 @@ struct Span1 {
 
 Span1 clipSpan(std::int64_t d, std::int64_t s, std::int64_t n, int dstLimit, int srcLimit) {
   if (n <= 0) return {};
-  if (d < 0) { s -= d; n += d; d = 0; }
-  if (s < 0) { d -= s; n += s; s = 0; }
-  n = std::min({n, static_cast<std::int64_t>(dstLimit) - d, static_cast<std::int64_t>(srcLimit) - s});
+  if (d < 0) {
+    s -= d;
+    n += d;
+    d = 0;
+  }
+  if (s < 0) {
+    d -= s;
+    n += s;
+    s = 0;
+  }
+  n = std::min(
+      {n, static_cast<std::int64_t>(dstLimit) - d, static_cast<std::int64_t>(srcLimit) - s});
   if (n <= 0) return {};
   return {static_cast<int>(d), static_cast<int>(s), static_cast<int>(n)};
 }
@@ -61,8 +70,8 @@ Span1 clipSpan(std::int64_t d, std::int64_t s, std::int64_t n, int dstLimit, int
 // the ends of one contiguous run and every kept pixel keeps the source it
 // would have had unclipped.
 struct AxisMap {
-  int first = 0;             // first destination coordinate written
-  std::vector<int> source;   // source coordinate for each written pixel
+  int first = 0;            // first destination coordinate written
+  std::vector<int> source;  // source coordinate for each written pixel
 };
 
 // Fills `m` (reused between calls, so a redraw of many stretched elements
@@ -91,8 +100,8 @@ void blitRows(Surface& dst, const Span1& xs, const Span1& ys, const Surface& src
 }
 
 template <class Op>
-void gatherSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, const int* __restrict map,
-                int n) {
+void gatherSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
+                const int* __restrict map, int n) {
   for (int i = 0; i < n; ++i) d[i] = Op::apply(s[map[i]], d[i]);
 }
 
@@ -121,9 +130,15 @@ void stretchRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, const S
 template <class F>
 void dispatch(Rop rop, F&& f) {
   switch (rop) {
-    case Rop::SrcCopy: f(CopyOp{}); return;
-    case Rop::SrcErase: f(EraseOp{}); return;
-    case Rop::SrcInvert: f(InvertOp{}); return;
+    case Rop::SrcCopy:
+      f(CopyOp{});
+      return;
+    case Rop::SrcErase:
+      f(EraseOp{});
+      return;
+    case Rop::SrcInvert:
+      f(InvertOp{});
+      return;
   }
 }
 
@@ -169,7 +184,8 @@ void Surface::resize(int width, int height, std::uint32_t fill) {
   Surface next(width, height, fill);
   const int cw = std::min(w_, next.w_);
   const int ch = std::min(h_, next.h_);
-  for (int y = 0; y < ch; ++y) std::memcpy(next.row(y), row(y), static_cast<std::size_t>(cw) * sizeof(std::uint32_t));
+  for (int y = 0; y < ch; ++y)
+    std::memcpy(next.row(y), row(y), static_cast<std::size_t>(cw) * sizeof(std::uint32_t));
   *this = std::move(next);
 }
 

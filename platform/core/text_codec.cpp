@@ -29,7 +29,8 @@ class Converter {
 
   // Converts all of `in`; on failure returns nothing and reports the input
   // offset where conversion stopped.
-  std::optional<std::string> run(std::string_view in, std::size_t outPerIn, std::size_t* badOffset) {
+  std::optional<std::string> run(std::string_view in, std::size_t outPerIn,
+                                 std::size_t* badOffset) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out(in.size() * outPerIn + 4, '\0');
     // iconv's interface takes char** but never writes through the input.

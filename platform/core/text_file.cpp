@@ -66,15 +66,16 @@ std::string decodeFile(const std::string& path, const std::string& bytes) {
   const bool isLead = (first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC);
   if (isLead && bad + 1 >= bytes.size()) {
     throw DataError(path, lineOfOffset(bytes, bad),
-                    "CP932 character cut off by the end of the file (lead byte " + std::string(hex) +
-                        " at " + where + ")");
+                    "CP932 character cut off by the end of the file (lead byte " +
+                        std::string(hex) + " at " + where + ")");
   }
   throw DataError(path, lineOfOffset(bytes, bad),
                   "invalid CP932 byte sequence starting with " + std::string(hex) + " at " + where);
 }
 
 // Reads an optionally signed decimal integer that must lie in lo..hi.
-std::int64_t parseInteger(const std::string& s, std::int64_t lo, std::int64_t hi, std::string& error) {
+std::int64_t parseInteger(const std::string& s, std::int64_t lo, std::int64_t hi,
+                          std::string& error) {
   std::size_t i = 0;
   bool negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
@@ -119,7 +120,8 @@ DataError::DataError(std::string file, int line, std::string field, std::string 
 
 std::string readFileBytes(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw DataError(path, 0, std::string("cannot open the file (") + std::strerror(errno) + ")");
+  if (!f)
+    throw DataError(path, 0, std::string("cannot open the file (") + std::strerror(errno) + ")");
   std::string bytes;
   char buf[65536];
   std::size_t n;
@@ -127,7 +129,8 @@ std::string readFileBytes(const std::string& path) {
   const bool failed = std::ferror(f) != 0;
   const int err = errno;
   std::fclose(f);
-  if (failed) throw DataError(path, 0, std::string("cannot read the file (") + std::strerror(err) + ")");
+  if (failed)
+    throw DataError(path, 0, std::string("cannot read the file (") + std::strerror(err) + ")");
   return bytes;
 }
 

@@ -144,7 +144,8 @@ void Control::invalidate() { window_.invalidate(); }
 
 Label::Label(Window& w, Frame* parent, std::string name, int index, Rect rect, std::string caption,
              int fontPx)
-    : Control(w, parent, std::move(name), index, rect), caption_(std::move(caption)),
+    : Control(w, parent, std::move(name), index, rect),
+      caption_(std::move(caption)),
       fontPx_(fontPx) {}
 
 void Label::setCaption(const std::string& c) {

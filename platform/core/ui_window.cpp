@@ -5,8 +5,13 @@
 namespace plat {
 
 Window::Window(Ui& ui, std::string name, std::string caption, int w, int h)
-    : ui_(ui), name_(std::move(name)), caption_(std::move(caption)),
-      id_(ui.backend().openWindow(caption_, w, h)), w_(w), h_(h), frame_(w, h, back_) {
+    : ui_(ui),
+      name_(std::move(name)),
+      caption_(std::move(caption)),
+      id_(ui.backend().openWindow(caption_, w, h)),
+      w_(w),
+      h_(h),
+      frame_(w, h, back_) {
   ui_.windows_.push_back(this);
 }
 
@@ -122,7 +127,6 @@ void Window::centreOnScreen() {
   const Rect s = ui_.backend().screenBounds();
   setPosition(s.x + (s.w - w_) / 2, s.y + (s.h - h_) / 2);
 }
-
 
 void Window::setPosition(int x, int y) {
   x_ = x;

@@ -19,8 +19,8 @@ std::vector<std::string> words(const std::string& line) {
 
 int keyCode(const std::string& name) {
   static const std::pair<const char*, int> names[] = {
-      {"Up", key::Up},       {"Down", key::Down},     {"Left", key::Left},
-      {"Right", key::Right}, {"Space", key::Space},   {"Enter", key::Enter},
+      {"Up", key::Up},         {"Down", key::Down},           {"Left", key::Left},
+      {"Right", key::Right},   {"Space", key::Space},         {"Enter", key::Enter},
       {"Escape", key::Escape}, {"Backspace", key::Backspace},
   };
   for (const auto& [n, k] : names) {
@@ -38,7 +38,7 @@ PlayScript::PlayScript(std::string fileName, const std::string& text) : file_(st
     ++n;
     const auto w = words(raw);
     if (w.empty() || w[0][0] == '#') continue;
-    static const char* known[] = {"click", "rclick", "hover", "key",  "type",    "wait",
+    static const char* known[] = {"click",   "rclick", "hover", "key",      "type",  "wait",
                                   "waitfor", "expect", "close", "snapshot", "answer"};
     bool ok = false;
     for (const char* k : known) ok = ok || w[0] == k;
@@ -103,7 +103,8 @@ bool PlayScript::step(Ui& ui, HeadlessBackend& b) {
   auto holds = [&]() { return holdsAt(1); };
 
   if (cmd == "answer") {
-    if (w.size() < 6 || w[4] != "until") fail("answer <window> <control> <index> until <condition>");
+    if (w.size() < 6 || w[4] != "until")
+      fail("answer <window> <control> <index> until <condition>");
     if (holdsAt(5)) {
       ++next_;
       return true;

@@ -19,35 +19,60 @@ int virtualKey(SDL_Keycode k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + static_cast<int>(k - SDLK_F1);
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + static_cast<int>(k - SDLK_KP_1);
   switch (k) {
-    case SDLK_BACKSPACE: return key::Backspace;
-    case SDLK_TAB: return key::Tab;
+    case SDLK_BACKSPACE:
+      return key::Backspace;
+    case SDLK_TAB:
+      return key::Tab;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return key::Enter;
-    case SDLK_ESCAPE: return key::Escape;
-    case SDLK_SPACE: return key::Space;
-    case SDLK_PAGEUP: return 33;
-    case SDLK_PAGEDOWN: return 34;
-    case SDLK_END: return 35;
-    case SDLK_HOME: return 36;
-    case SDLK_LEFT: return key::Left;
-    case SDLK_UP: return key::Up;
-    case SDLK_RIGHT: return key::Right;
-    case SDLK_DOWN: return key::Down;
-    case SDLK_INSERT: return 45;
-    case SDLK_DELETE: return key::Delete;
+    case SDLK_KP_ENTER:
+      return key::Enter;
+    case SDLK_ESCAPE:
+      return key::Escape;
+    case SDLK_SPACE:
+      return key::Space;
+    case SDLK_PAGEUP:
+      return 33;
+    case SDLK_PAGEDOWN:
+      return 34;
+    case SDLK_END:
+      return 35;
+    case SDLK_HOME:
+      return 36;
+    case SDLK_LEFT:
+      return key::Left;
+    case SDLK_UP:
+      return key::Up;
+    case SDLK_RIGHT:
+      return key::Right;
+    case SDLK_DOWN:
+      return key::Down;
+    case SDLK_INSERT:
+      return 45;
+    case SDLK_DELETE:
+      return key::Delete;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return 16;
+    case SDLK_RSHIFT:
+      return 16;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return 17;
+    case SDLK_RCTRL:
+      return 17;
     case SDLK_LALT:
-    case SDLK_RALT: return 18;
-    case SDLK_KP_0: return 96;
-    case SDLK_KP_MULTIPLY: return 106;
-    case SDLK_KP_PLUS: return 107;
-    case SDLK_KP_MINUS: return 109;
-    case SDLK_KP_PERIOD: return 110;
-    case SDLK_KP_DIVIDE: return 111;
-    default: return 0;
+    case SDLK_RALT:
+      return 18;
+    case SDLK_KP_0:
+      return 96;
+    case SDLK_KP_MULTIPLY:
+      return 106;
+    case SDLK_KP_PLUS:
+      return 107;
+    case SDLK_KP_MINUS:
+      return 109;
+    case SDLK_KP_PERIOD:
+      return 110;
+    case SDLK_KP_DIVIDE:
+      return 111;
+    default:
+      return 0;
   }
 }
 
@@ -55,10 +80,14 @@ int virtualKey(SDL_Keycode k) {
 // way round.
 int gameButton(Uint8 b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 3;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 3;
+    default:
+      return 0;
   }
 }
 

@@ -21,7 +21,7 @@ constexpr int kMaxScale = 3;
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 bool isFolder(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -226,8 +226,8 @@ void SdlWindows::makeRenderer(Win& win) {
   win.renderer = SDL_CreateRenderer(win.window, -1, SDL_RENDERER_SOFTWARE);
   if (!win.renderer) win.renderer = SDL_CreateRenderer(win.window, -1, 0);
   if (!win.renderer) throw sdlFailure("cannot draw into a window");
-  win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGB888,
-                                  SDL_TEXTUREACCESS_STREAMING, win.w, win.h);
+  win.texture = SDL_CreateTexture(win.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  win.w, win.h);
   if (!win.texture) {
     SDL_DestroyRenderer(win.renderer);
     win.renderer = nullptr;

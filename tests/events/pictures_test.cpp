@@ -20,7 +20,9 @@ struct PictureHarness : EventHarness {
     f().main().picture().fill(kClean);
   }
   const plat::Surface& view() { return f().main().picture(); }
-  plat::Surface file(const std::string& name) { return *plat::readPictureFile(folder + "/dat1/" + name); }
+  plat::Surface file(const std::string& name) {
+    return *plat::readPictureFile(folder + "/dat1/" + name);
+  }
 };
 
 // The first opaque pixel of a portrait frame's mask, searched on a grid.

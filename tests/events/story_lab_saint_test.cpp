@@ -40,7 +40,8 @@ TEST_F(StoryLabSaint, TheLaboratoryKeyOpensDoorG) {
 
   run(145);
   forward();
-  EXPECT_TRUE(said("持って残ったと記録")) << "the nested block gives the hint once the log was read";
+  EXPECT_TRUE(said("持って残ったと記録"))
+      << "the nested block gives the hint once the log was read";
   EXPECT_EQ(s().HeroPos, cell(10, 16));
 
   run(146);
@@ -70,7 +71,8 @@ TEST_F(StoryLabSaint, MirokuWakesOnlyOnceTheCapsuleHasPower) {
   EXPECT_EQ(s().Party[2].joined, 1);
   EXPECT_EQ(s().Area, 4);
   EXPECT_EQ(s().AreaStep, 2);
-  EXPECT_EQ(s().CellEvents[cell(2, 32)], (CellEvent{1, 0, 0, 0, 29, 0, 0})) << "the capsule stands empty";
+  EXPECT_EQ(s().CellEvents[cell(2, 32)], (CellEvent{1, 0, 0, 0, 29, 0, 0}))
+      << "the capsule stands empty";
   EXPECT_TRUE(h.f().frmState(2).visible());
 }
 

@@ -47,7 +47,8 @@ TEST_F(Story, TheNewGameBriefingPlaysOnceAndLaterVisitsOnlyGreet) {
   EXPECT_TRUE(said("ガンマ区画"));
   EXPECT_EQ(s().Flags[511], 1);
   const std::string greeting = h.f().lblMsg().caption();
-  EXPECT_NE(greeting.find("基地の自室"), std::string::npos) << "the room's line stays for the home menu";
+  EXPECT_NE(greeting.find("基地の自室"), std::string::npos)
+      << "the room's line stays for the home menu";
 
   const std::size_t heard = h.messages.size();
   RunEvent(*h.game, 11, 1);

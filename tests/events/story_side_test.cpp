@@ -24,7 +24,8 @@ class StorySide : public test::StoryFixture {
 
 TEST_F(StorySide, TheBackStreetsFromTheScreamToTheSewers) {
   RunEvent(*h.game, 11, 1);
-  EXPECT_TRUE(said("デリンジャーは数日の休暇")) << "the home base of a new game greets the hero by name";
+  EXPECT_TRUE(said("デリンジャーは数日の休暇"))
+      << "the home base of a new game greets the hero by name";
 
   goOut(1);
   EXPECT_EQ(s().HeroPos, cell(8, 18));

@@ -209,10 +209,10 @@ TEST_P(SideOpeningTest, ShowsTheFacePieceOfTheNeighbour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFacings, SideOpeningTest,
-                         ::testing::Values(SideCase{0, true}, SideCase{0, false},
-                                           SideCase{1, true}, SideCase{1, false},
-                                           SideCase{2, true}, SideCase{2, false},
-                                           SideCase{3, true}, SideCase{3, false}));
+                         ::testing::Values(SideCase{0, true}, SideCase{0, false}, SideCase{1, true},
+                                           SideCase{1, false}, SideCase{2, true},
+                                           SideCase{2, false}, SideCase{3, true},
+                                           SideCase{3, false}));
 
 TEST_F(ViewTest, FacePiecesOneCellAheadBorrowTheFrontWallsEdge) {
   map->corridor(kP, kNorth, 2);
@@ -347,18 +347,40 @@ struct PictureIndexCase {
 TEST(ObjectPictureIndex, FollowsTheEditionsNumbering) {
   const PictureIndexCase cases[] = {
       // main game: 1..4 shared, the rest counted from the area's base
-      {0, 5, 1, false, -1},   {1, 5, 1, false, 0},    {4, 28, 4, false, 3},
-      {5, 5, 1, false, 4},    {8, 5, 1, false, 7},    {12, 5, 1, false, 11},
-      {13, 13, 2, false, 4},  {19, 13, 2, false, 10}, {8, 13, 2, false, 11},
-      {12, 13, 2, false, 12}, {21, 21, 3, false, 4},  {8, 21, 3, false, 12},
-      {12, 21, 3, false, 13}, {28, 28, 4, false, 4},  {48, 28, 4, false, 24},
-      {8, 28, 4, false, -1},  {12, 28, 4, false, -1}, {8, 49, 5, false, -1},
-      {12, 49, 5, false, -1}, {59, 49, 5, false, 14}, {6, 28, 4, false, -1},
+      {0, 5, 1, false, -1},
+      {1, 5, 1, false, 0},
+      {4, 28, 4, false, 3},
+      {5, 5, 1, false, 4},
+      {8, 5, 1, false, 7},
+      {12, 5, 1, false, 11},
+      {13, 13, 2, false, 4},
+      {19, 13, 2, false, 10},
+      {8, 13, 2, false, 11},
+      {12, 13, 2, false, 12},
+      {21, 21, 3, false, 4},
+      {8, 21, 3, false, 12},
+      {12, 21, 3, false, 13},
+      {28, 28, 4, false, 4},
+      {48, 28, 4, false, 24},
+      {8, 28, 4, false, -1},
+      {12, 28, 4, false, -1},
+      {8, 49, 5, false, -1},
+      {12, 49, 5, false, -1},
+      {59, 49, 5, false, 14},
+      {6, 28, 4, false, -1},
       // side story: 101 and above as they are, no shared 1..4, no exceptions
-      {101, 6, 1, true, 101}, {114, 20, 2, true, 114}, {6, 6, 1, true, 6},
-      {17, 6, 1, true, 17},   {20, 20, 2, true, 6},    {44, 38, 3, true, 12},
-      {8, 6, 2, true, 8},     {12, 6, 3, true, 12},    {1, 6, 1, true, -1},
-      {4, 6, 1, true, -1},    {8, 20, 2, true, -1},    {0, 6, 1, true, -1},
+      {101, 6, 1, true, 101},
+      {114, 20, 2, true, 114},
+      {6, 6, 1, true, 6},
+      {17, 6, 1, true, 17},
+      {20, 20, 2, true, 6},
+      {44, 38, 3, true, 12},
+      {8, 6, 2, true, 8},
+      {12, 6, 3, true, 12},
+      {1, 6, 1, true, -1},
+      {4, 6, 1, true, -1},
+      {8, 20, 2, true, -1},
+      {0, 6, 1, true, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(objectPictureIndex(c.v, c.objPicBase, c.area, c.side), c.key)
@@ -423,12 +445,12 @@ INSTANTIATE_TEST_SUITE_P(
 // several depths, a face piece, wall variants and objects.
 void buildTypicalView(test::FixtureMap& m) {
   m.corridor(kP, kNorth, 4);
-  m.open(kP, kP - 1);          // near left: the side cell's front is a wall
-  m.open(kP, kP + 1);          // near right: open beyond, column 3 at depth 1
+  m.open(kP, kP - 1);  // near left: the side cell's front is a wall
+  m.open(kP, kP + 1);  // near right: open beyond, column 3 at depth 1
   m.open(kP + 1, kP - 49);
-  m.open(kP - 50, kP - 51);    // depth 1 left: open beyond, column 1 at depth 2
+  m.open(kP - 50, kP - 51);  // depth 1 left: open beyond, column 1 at depth 2
   m.open(kP - 51, kP - 101);
-  m.open(kP - 100, kP - 99);   // depth 2 right: a face piece
+  m.open(kP - 100, kP - 99);  // depth 2 right: a face piece
   m.cells[kP - 50].floorCode = 1;
   m.cells[kP - 100].ceilCode = 1;
   m.events[kP - 50] = CellEvent{1, 0, 0, 0, 5, 0, 0};

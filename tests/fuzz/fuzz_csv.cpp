@@ -20,10 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (unsigned i = 0; !in.atEnd(); ++i) {
       const int before = in.line();
       switch ((pattern >> (2 * (i % 4))) & 3) {
-        case 0: in.readString("s"); break;
-        case 1: in.readInt16("a"); break;
-        case 2: in.readInt32("b"); break;
-        default: in.readBool("c"); break;
+        case 0:
+          in.readString("s");
+          break;
+        case 1:
+          in.readInt16("a");
+          break;
+        case 2:
+          in.readInt32("b");
+          break;
+        default:
+          in.readBool("c");
+          break;
       }
       if (in.line() < before) __builtin_trap();
     }

@@ -56,8 +56,8 @@ TEST_F(IniFileTest, SavesIntoNewFoldersAndReadsBack) {
 }
 
 TEST_F(IniFileTest, ValuesSurviveARoundTripUnchanged) {
-  const std::string values[] = {"",       "  leading", "trailing\t", "\"quoted\"", "\"",
-                                "a=b=c",  "; not a comment", "/フォルダ/日本語", "[x]"};
+  const std::string values[] = {"",      "  leading",       "trailing\t",       "\"quoted\"", "\"",
+                                "a=b=c", "; not a comment", "/フォルダ/日本語", "[x]"};
   plat::IniFile ini;
   for (std::size_t i = 0; i < std::size(values); ++i)
     ini.set("s", "k" + std::to_string(i), values[i]);
@@ -138,8 +138,10 @@ class SettingsPathTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto& [name, v] : saved_) {
-      if (v) setenv(name.c_str(), v->c_str(), 1);
-      else unsetenv(name.c_str());
+      if (v)
+        setenv(name.c_str(), v->c_str(), 1);
+      else
+        unsetenv(name.c_str());
     }
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;

@@ -69,19 +69,26 @@ Bytes buildBmp(const BmpSpec& s) {
   return out;
 }
 
-std::vector<std::uint32_t> pixelsOf(const Surface& s) { return {s.data(), s.data() + s.width() * s.height()}; }
+std::vector<std::uint32_t> pixelsOf(const Surface& s) {
+  return {s.data(), s.data() + s.width() * s.height()};
+}
 
 Surface numbered(int w, int h) {
   Surface s(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) s.setPixel(x, y, static_cast<std::uint32_t>(0x10203 * (y * w + x + 1)) & 0xFFFFFF);
+    for (int x = 0; x < w; ++x)
+      s.setPixel(x, y, static_cast<std::uint32_t>(0x10203 * (y * w + x + 1)) & 0xFFFFFF);
   return s;
 }
 
 // The smallest valid picture of each kind the decoder accepts, for the
 // damage tests to start from.
 BmpSpec palettedSpec() {
-  return {.width = 3, .height = 2, .bpp = 8, .colorsUsed = 3, .palette = {0xFF0000, 0x00FF00, 0x0000FF},
+  return {.width = 3,
+          .height = 2,
+          .bpp = 8,
+          .colorsUsed = 3,
+          .palette = {0xFF0000, 0x00FF00, 0x0000FF},
           .pixels = {0, 1, 2, 0, 2, 1, 0, 0}};
 }
 
@@ -96,29 +103,51 @@ TEST(BmpDecode, HandBuiltPicturesOfEveryDepth) {
   for (std::uint32_t i = 0; i < 256; ++i) gray[i] = i * 0x010101;
   const Case cases[] = {
       {"1-bit bottom-up, padding bits set",
-       {.width = 10, .height = 2, .bpp = 1, .colorsUsed = 2, .palette = {K, G},
+       {.width = 10,
+        .height = 2,
+        .bpp = 1,
+        .colorsUsed = 2,
+        .palette = {K, G},
         .pixels = {0xAA, 0xBF, 0xFF, 0xFF, 0xFF, 0xC0, 0x00, 0x00}},
        {G, G, G, G, G, G, G, G, G, G, G, K, G, K, G, K, G, K, G, K}},
       {"4-bit top-down",
-       {.width = 3, .height = -2, .bpp = 4, .colorsUsed = 3, .palette = {0xFF0000, 0x00FF00, 0x0000FF},
+       {.width = 3,
+        .height = -2,
+        .bpp = 4,
+        .colorsUsed = 3,
+        .palette = {0xFF0000, 0x00FF00, 0x0000FF},
         .pixels = {0x01, 0x20, 0, 0, 0x22, 0x10, 0, 0}},
        {0xFF0000, 0x00FF00, 0x0000FF, 0x0000FF, 0x0000FF, 0x00FF00}},
       {"8-bit with a full palette",
        {.width = 2, .height = 2, .bpp = 8, .palette = gray, .pixels = {7, 200, 0, 0, 255, 0, 0, 0}},
        {0xFFFFFF, 0x000000, 0x070707, 0xC8C8C8}},
       {"24-bit bottom-up",
-       {.width = 2, .height = 2, .bpp = 24,
-        .pixels = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0, 0, 0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0, 0}},
+       {.width = 2,
+        .height = 2,
+        .bpp = 24,
+        .pixels = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0, 0, 0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0,
+                   0}},
        {0x112233, 0x445566, 0x030201, 0x060504}},
       {"32-bit, fourth byte ignored",
-       {.width = 2, .height = 1, .bpp = 32, .pixels = {0x33, 0x22, 0x11, 0xFF, 0x01, 0x02, 0x03, 0x80}},
+       {.width = 2,
+        .height = 1,
+        .bpp = 32,
+        .pixels = {0x33, 0x22, 0x11, 0xFF, 0x01, 0x02, 0x03, 0x80}},
        {0x112233, 0x030201}},
       {"32-bit bit fields after a plain header",
-       {.width = 1, .height = 1, .bpp = 32, .compression = 3, .masks = {0x000000FF, 0x0000FF00, 0x00FF0000},
+       {.width = 1,
+        .height = 1,
+        .bpp = 32,
+        .compression = 3,
+        .masks = {0x000000FF, 0x0000FF00, 0x00FF0000},
         .pixels = {0x11, 0x22, 0x33, 0x44}},
        {0x112233}},
       {"32-bit bit fields, ten bits each, in a V5 header, top-down",
-       {.width = 1, .height = -2, .bpp = 32, .compression = 3, .headerSize = 124,
+       {.width = 1,
+        .height = -2,
+        .bpp = 32,
+        .compression = 3,
+        .headerSize = 124,
         .masks = {0x3FF00000, 0x000FFC00, 0x000003FF},
         .pixels = {0x00, 0x02, 0xF0, 0x3F, 0xFF, 0x03, 0x00, 0x00}},
        {0xFF0080, 0x0000FF}},
@@ -139,11 +168,19 @@ TEST(BmpDecode, RejectsWhatItCannotReadFaithfully) {
   };
   BmpSpec rle = palettedSpec();
   rle.compression = 1;
-  BmpSpec fields24 = {.width = 1, .height = 1, .bpp = 24, .compression = 3,
-                      .masks = {0xFF0000, 0xFF00, 0xFF}, .pixels = {1, 2, 3, 0}};
+  BmpSpec fields24 = {.width = 1,
+                      .height = 1,
+                      .bpp = 24,
+                      .compression = 3,
+                      .masks = {0xFF0000, 0xFF00, 0xFF},
+                      .pixels = {1, 2, 3, 0}};
   BmpSpec depth16 = {.width = 2, .height = 1, .bpp = 16, .pixels = {0, 0, 0, 0}};
-  BmpSpec holeyMask = {.width = 1, .height = 1, .bpp = 32, .compression = 3,
-                       .masks = {0x00FF00FF, 0x0000FF00, 0x000000FF}, .pixels = {1, 2, 3, 4}};
+  BmpSpec holeyMask = {.width = 1,
+                       .height = 1,
+                       .bpp = 32,
+                       .compression = 3,
+                       .masks = {0x00FF00FF, 0x0000FF00, 0x000000FF},
+                       .pixels = {1, 2, 3, 4}};
   BmpSpec indexPastPalette = palettedSpec();
   indexPastPalette.pixels[1] = 3;
   BmpSpec zeroWidth = palettedSpec();
@@ -162,12 +199,17 @@ TEST(BmpDecode, RejectsWhatItCannotReadFaithfully) {
   BmpSpec coreHeader = palettedSpec();
   coreHeader.headerSize = 12;
   const Case cases[] = {
-      {"run-length compressed", rle},       {"bit fields on 24 bits", fields24},
-      {"16 bits per pixel", depth16},       {"mask with a hole", holeyMask},
+      {"run-length compressed", rle},
+      {"bit fields on 24 bits", fields24},
+      {"16 bits per pixel", depth16},
+      {"mask with a hole", holeyMask},
       {"index past the palette", indexPastPalette},
-      {"zero width", zeroWidth},            {"negative width", negativeWidth},
-      {"zero height", zeroHeight},          {"most negative height", minHeight},
-      {"dimensions beyond the data", huge}, {"rows longer than the data", shortRows},
+      {"zero width", zeroWidth},
+      {"negative width", negativeWidth},
+      {"zero height", zeroHeight},
+      {"most negative height", minHeight},
+      {"dimensions beyond the data", huge},
+      {"rows longer than the data", shortRows},
       {"header too short", coreHeader},
   };
   ASSERT_TRUE(decodeBmp(buildBmp(palettedSpec())));
@@ -189,7 +231,8 @@ TEST(BmpDecode, EveryTruncationIsRejected) {
   for (const Bytes& full : files) {
     ASSERT_TRUE(decodeBmp(full));
     for (std::size_t n = 0; n < full.size(); ++n) {
-      EXPECT_FALSE(decodeBmp(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+      EXPECT_FALSE(decodeBmp(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n))))
+          << n;
     }
   }
 }
@@ -201,7 +244,8 @@ TEST(BmpDecode, GarbageNeverCrashes) {
   for (int round = 0; round < 3000; ++round) {
     Bytes b = valid;
     const int flips = 1 + static_cast<int>(rng() % 6);
-    for (int f = 0; f < flips; ++f) b[2 + rng() % (b.size() - 2)] = static_cast<unsigned char>(rng());
+    for (int f = 0; f < flips; ++f)
+      b[2 + rng() % (b.size() - 2)] = static_cast<unsigned char>(rng());
     b.resize(rng() % (b.size() + 16));
     if (b.size() >= 2) b[0] = 'B', b[1] = 'M';
     (void)decodeBmp(b);
@@ -259,7 +303,8 @@ TEST(PngDecode, DamageIsRejectedWithoutCrashing) {
   // Every cut into the header or the pixel data fails; a file that lacks
   // only its 12-byte end chunk still holds the whole picture.
   for (std::size_t n = 0; n + 12 < full.size(); ++n) {
-    EXPECT_FALSE(decodePng(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+    EXPECT_FALSE(decodePng(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n))))
+        << n;
   }
   std::mt19937 rng(99);
   for (int round = 0; round < 500; ++round) {
@@ -274,7 +319,8 @@ class PictureFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("picture_io_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("picture_io_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

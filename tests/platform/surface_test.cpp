@@ -19,9 +19,12 @@ Surface numbered(int w, int h, std::uint32_t base) {
 
 std::uint32_t applyRop(Rop rop, std::uint32_t s, std::uint32_t d) {
   switch (rop) {
-    case Rop::SrcCopy: return s;
-    case Rop::SrcErase: return s & ~d & 0xFFFFFF;
-    case Rop::SrcInvert: return s ^ d;
+    case Rop::SrcCopy:
+      return s;
+    case Rop::SrcErase:
+      return s & ~d & 0xFFFFFF;
+    case Rop::SrcInvert:
+      return s ^ d;
   }
   return 0;
 }
@@ -29,8 +32,8 @@ std::uint32_t applyRop(Rop rop, std::uint32_t s, std::uint32_t d) {
 // Pixel-by-pixel statement of a stretched transfer: every destination pixel
 // of the rectangle that lies on `dst` and whose source lies on `src` is
 // written; nothing else is touched.
-void referenceStretch(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
-                      int sw, int sh, Rop rop) {
+void referenceStretch(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx,
+                      int sy, int sw, int sh, Rop rop) {
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
   const Surface from = src;
   for (int y = 0; y < dst.height(); ++y) {
@@ -45,7 +48,9 @@ void referenceStretch(Surface& dst, int dx, int dy, int dw, int dh, const Surfac
   }
 }
 
-std::vector<std::uint32_t> rowOf(const Surface& s, int y) { return {s.row(y), s.row(y) + s.width()}; }
+std::vector<std::uint32_t> rowOf(const Surface& s, int y) {
+  return {s.row(y), s.row(y) + s.width()};
+}
 
 TEST(RasterOps, CombineSourceAndDestinationBits) {
   struct Case {
@@ -65,7 +70,8 @@ TEST(RasterOps, CombineSourceAndDestinationBits) {
     Surface src(3, 2, c.src), dst(3, 2, c.dst);
     blit(dst, 0, 0, 3, 2, src, 0, 0, c.rop);
     for (int y = 0; y < 2; ++y)
-      for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.pixel(x, y), c.want) << std::hex << static_cast<std::uint32_t>(c.rop);
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(dst.pixel(x, y), c.want) << std::hex << static_cast<std::uint32_t>(c.rop);
     // Same through the stretched path, which has its own loops.
     Surface big(6, 4, c.dst);
     stretchBlit(big, 0, 0, 6, 4, src, 0, 0, 3, 2, c.rop);
@@ -135,7 +141,8 @@ TEST(Blit, OntoItselfReadsTheSourceAsItWasBefore) {
   const Surface before = s;
   blit(s, 1, 1, 5, 3, s, 0, 0, Rop::SrcCopy);
   for (int y = 1; y < 4; ++y)
-    for (int x = 1; x < 6; ++x) EXPECT_EQ(s.pixel(x, y), before.pixel(x - 1, y - 1)) << x << "," << y;
+    for (int x = 1; x < 6; ++x)
+      EXPECT_EQ(s.pixel(x, y), before.pixel(x - 1, y - 1)) << x << "," << y;
 
   Surface t = numbered(6, 4, 0);
   stretchBlit(t, 0, 0, 6, 4, t, 0, 0, 3, 2, Rop::SrcCopy);
@@ -168,7 +175,8 @@ TEST(StretchBlit, NearestNeighbourColumnAndRowMaps) {
 
     Surface down(1, c.dn, 0xFFFFFF);
     stretchBlit(down, 0, 0, 1, c.dn, src, 0, 0, 1, c.sn, Rop::SrcCopy);
-    for (int j = 0; j < c.dn; ++j) EXPECT_EQ(down.pixel(0, j), c.want[j] * 16) << c.sn << " -> " << c.dn;
+    for (int j = 0; j < c.dn; ++j)
+      EXPECT_EQ(down.pixel(0, j), c.want[j] * 16) << c.sn << " -> " << c.dn;
   }
 }
 

@@ -26,11 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
     Characters, Cp932RoundTrip,
     ::testing::Values(RoundTrip{"ABC,\"\\", "ABC,\"\\"},
                       RoundTrip{"デリンジャー", "\x83\x66\x83\x8A\x83\x93\x83\x57\x83\x83\x81\x5B"},
-                      RoundTrip{"ｱﾊﾟ", "\xB1\xCA\xDF"},       // half-width kana, one byte each
-                      RoundTrip{"①", "\x87\x40"},             // NEC extension row
-                      RoundTrip{"髙", "\xFB\xFC"},             // IBM extension row
-                      RoundTrip{"～", "\x81\x60"},
-                      RoundTrip{"", ""}));
+                      RoundTrip{"ｱﾊﾟ", "\xB1\xCA\xDF"},  // half-width kana, one byte each
+                      RoundTrip{"①", "\x87\x40"},        // NEC extension row
+                      RoundTrip{"髙", "\xFB\xFC"},       // IBM extension row
+                      RoundTrip{"～", "\x81\x60"}, RoundTrip{"", ""}));
 
 TEST(Cp932, LongJapaneseTextSurvivesBothWays) {
   const std::string text = "主人公の名前を入力してください。ゼロとミロク、ＤＪブラザーズ①②③ｶﾀｶﾅ";
@@ -40,7 +39,8 @@ TEST(Cp932, LongJapaneseTextSurvivesBothWays) {
 }
 
 TEST(Cp932, RefusesWhatItCannotHold) {
-  for (const char* text : {"名前😀", "é", "한국어", "\xFF" /* not UTF-8 */, "\xE3\x81" /* cut off */}) {
+  for (const char* text :
+       {"名前😀", "é", "한국어", "\xFF" /* not UTF-8 */, "\xE3\x81" /* cut off */}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(plat::cp932CanEncode(text));
     EXPECT_FALSE(plat::utf8ToCp932(text).has_value());
@@ -53,10 +53,10 @@ TEST(Cp932, BrokenSequencesReportTheirOffset) {
     std::size_t offset;
   };
   const Case cases[] = {
-      {"ab\x82", 2},          // lead byte with the input ending after it
-      {"a\x82\r\n", 1},       // lead byte followed by a line end
-      {"\x82\x20xyz", 0},     // trail byte below the allowed range
-      {"ok\x85\x40", 2},      // unassigned row
+      {"ab\x82", 2},       // lead byte with the input ending after it
+      {"a\x82\r\n", 1},    // lead byte followed by a line end
+      {"\x82\x20xyz", 0},  // trail byte below the allowed range
+      {"ok\x85\x40", 2},   // unassigned row
   };
   for (const Case& c : cases) {
     std::size_t bad = 999;

@@ -132,7 +132,8 @@ TEST(CsvReaderTest, RejectsMalformedFields) {
       {"abc", 0, 1, "\"abc\" is not a number"},
       {"32768", 0, 1, "\"32768\" is out of range -32768..32767"},
       {"-32769", 0, 1, "\"-32769\" is out of range -32768..32767"},
-      {"99999999999999999999999", 1, 1, "\"99999999999999999999999\" is out of range -2147483648..2147483647"},
+      {"99999999999999999999999", 1, 1,
+       "\"99999999999999999999999\" is out of range -2147483648..2147483647"},
       {"1.5", 0, 1, "\"1.5\" is not a number"},
       {"--1", 0, 1, "\"--1\" is not a number"},
       {"+", 0, 1, "\"+\" is not a number"},
@@ -146,10 +147,18 @@ TEST(CsvReaderTest, RejectsMalformedFields) {
     plat::CsvReader in("t.dat", c.text);
     const auto e = dataErrorFrom([&] {
       switch (c.kind) {
-        case 0: in.readInt16("f"); break;
-        case 1: in.readInt32("f"); break;
-        case 2: in.readBool("f"); break;
-        default: in.readString("f"); break;
+        case 0:
+          in.readInt16("f");
+          break;
+        case 1:
+          in.readInt32("f");
+          break;
+        case 2:
+          in.readBool("f");
+          break;
+        default:
+          in.readString("f");
+          break;
       }
     });
     EXPECT_EQ(e.file(), "t.dat");
@@ -183,8 +192,14 @@ TEST(CsvReaderTest, RunningOutOfFieldsCutsTheRecordShort) {
 }
 
 TEST(CsvLineTest, WritesWhatTheReaderReadsBack) {
-  const std::string line =
-      plat::CsvLine().str("名前, \"愛称\"").num(-32768).num(2147483647).boolean(true).boolean(false).str("").text();
+  const std::string line = plat::CsvLine()
+                               .str("名前, \"愛称\"")
+                               .num(-32768)
+                               .num(2147483647)
+                               .boolean(true)
+                               .boolean(false)
+                               .str("")
+                               .text();
   EXPECT_EQ(line, "\"名前, \"\"愛称\"\"\",-32768,2147483647,#TRUE#,#FALSE#,\"\"\r\n");
   plat::CsvReader in("t.dat", line);
   EXPECT_EQ(in.readString("s"), "名前, \"愛称\"");

@@ -39,14 +39,16 @@ TEST(Ui, ClicksReachTheDeepestVisibleEnabledControl) {
   Label& disabled = f.win.addLabel("lbl", 1, {50, 5, 40, 20}, "B", 12, &frame);
   disabled.setEnabled(false);
   std::vector<std::string> hits;
-  inner.onClick = [&](const MouseArgs& a) { hits.push_back("inner " + std::to_string(a.x) + "," + std::to_string(a.button)); };
+  inner.onClick = [&](const MouseArgs& a) {
+    hits.push_back("inner " + std::to_string(a.x) + "," + std::to_string(a.button));
+  };
   disabled.onClick = [&](const MouseArgs&) { hits.push_back("disabled"); };
   frame.onClick = [&](const MouseArgs&) { hits.push_back("frame"); };
-  f.click(20, 20, 2);   // inner, 5 pixels into it, right button
-  f.click(65, 20);      // a disabled label leaves the click to its frame
-  f.click(100, 50);     // the frame itself
+  f.click(20, 20, 2);  // inner, 5 pixels into it, right button
+  f.click(65, 20);     // a disabled label leaves the click to its frame
+  f.click(100, 50);    // the frame itself
   frame.hide();
-  f.click(20, 20);      // a hidden frame hides its children
+  f.click(20, 20);  // a hidden frame hides its children
   EXPECT_EQ(hits, (std::vector<std::string>{"inner 5,2", "frame", "frame"}));
   EXPECT_EQ(f.win.find("lbl", 1), &disabled);
 }
@@ -180,7 +182,9 @@ TEST(PlayScript, DrivesControlsByNameAndReportsTheLine) {
     t.setEnabled(false);
   };
   l.onClick = [&](const MouseArgs&) { t.setEnabled(true); };
-  PlayScript ps("drive.play", "click FormX lbl_Go 2\nwaitfor caption FormX lbl_Go 2 done\nexpect hidden FormX lbl_Go 2\n");
+  PlayScript ps(
+      "drive.play",
+      "click FormX lbl_Go 2\nwaitfor caption FormX lbl_Go 2 done\nexpect hidden FormX lbl_Go 2\n");
   ps.attach(f.ui, f.backend);
   try {
     f.ui.waitUntil([] { return false; });

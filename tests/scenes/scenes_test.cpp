@@ -24,8 +24,8 @@ std::vector<Beat> record(test::EventHarness& h, void (*scene)(Game&)) {
   h.backend.onIdle = [&](plat::HeadlessBackend& b, std::optional<std::uint64_t> deadline) {
     if (!deadline) return false;
     plat::Label& l = h.f().label1();
-    beats.push_back({l.caption(), l.visible(), *deadline - b.nowMs(),
-                     h.f().main().picture().pixel(150, 150)});
+    beats.push_back(
+        {l.caption(), l.visible(), *deadline - b.nowMs(), h.f().main().picture().pixel(150, 150)});
     return false;
   };
   scene(*h.game);
@@ -43,10 +43,12 @@ TEST(Opening, PlaysItsParagraphsOverThirtyNineSeconds) {
   EXPECT_EQ(beats[0].waitMs, 2000u);
   EXPECT_EQ(beats[1].text, "太古の昔、この地球上には");
   EXPECT_EQ(beats[3].text,
-            "太古の昔、この地球上には\r\n\r\n今を遥かに凌ぐ高度な文明が\r\n\r\n存在していたと言われている");
+            "太古の昔、この地球上には\r\n\r\n今を遥かに凌ぐ高度な文明が\r\n\r\n存在していたと言われ"
+            "ている");
   EXPECT_EQ(beats[3].waitMs, 3000u);
   // A paragraph that starts with a picture appends after three breaks.
-  EXPECT_EQ(beats[4].text.substr(beats[3].text.size()), "\r\n\r\n\r\n神話や伝説として語り継がれている");
+  EXPECT_EQ(beats[4].text.substr(beats[3].text.size()),
+            "\r\n\r\n\r\n神話や伝説として語り継がれている");
   const plat::Surface op1 = *plat::readPictureFile(h.folder + "/dat1/op1.dat");
   EXPECT_EQ(beats[4].centre, op1.pixel(150, 150));
   EXPECT_EQ(beats[9].text, "神話や伝説と共に") << "a new paragraph replaces the text";
@@ -81,7 +83,8 @@ TEST(Ending, EndsOverTheLastFieldViewWithTheClosingWords) {
   EXPECT_FALSE(h.f().label1().visible());
   std::string spaces;
   for (int i = 0; i < 27; ++i) spaces += "\u3000";
-  EXPECT_EQ(h.f().lblMsg().caption(), "Thank you for your playing...\r\n\r\n\r\n\r\n" + spaces + "fin.");
+  EXPECT_EQ(h.f().lblMsg().caption(),
+            "Thank you for your playing...\r\n\r\n\r\n\r\n" + spaces + "fin.");
   // Where the last picture is transparent the field view shows through.
   const plat::Surface v07 = *plat::readPictureFile(h.folder + "/dat1/v07.dat");
   const plat::Surface& view = h.f().main().picture();

@@ -8,7 +8,8 @@ namespace morak {
 namespace {
 
 std::vector<std::int64_t> stats(const PartyMember& m) {
-  return {m.level, m.exp, m.hp, m.mp, m.hpMax, m.mpMax, m.power, m.stamina, m.regist, m.speed, m.joined};
+  return {m.level, m.exp,     m.hp,     m.mp,    m.hpMax, m.mpMax,
+          m.power, m.stamina, m.regist, m.speed, m.joined};
 }
 
 // A state as a played game leaves it: everything NewGameState must reset
@@ -45,7 +46,8 @@ std::unique_ptr<GameState> playedState() {
 
 void expectCommonValues(const GameState& s) {
   EXPECT_EQ(s.Party[0].name, "ヒーロー");  // set by the name entry, not here
-  EXPECT_EQ(stats(s.Party[0]), (std::vector<std::int64_t>{10, 1000, 100, 0, 100, 0, 20, 15, 15, 10, 1}));
+  EXPECT_EQ(stats(s.Party[0]),
+            (std::vector<std::int64_t>{10, 1000, 100, 0, 100, 0, 20, 15, 15, 10, 1}));
   EXPECT_EQ(s.Money, 0);
   EXPECT_EQ(s.Area, 1);
   EXPECT_EQ(s.AreaStep, 1);
@@ -76,9 +78,11 @@ TEST(NewGameStateTest, MainGame) {
   NewGameState(*s, mainEdition());
   expectCommonValues(*s);
   EXPECT_EQ(s->Party[1].name, "ゼロ");
-  EXPECT_EQ(stats(s->Party[1]), (std::vector<std::int64_t>{10, 1300, 180, 300, 180, 300, 30, 15, 22, 25, 0}));
+  EXPECT_EQ(stats(s->Party[1]),
+            (std::vector<std::int64_t>{10, 1300, 180, 300, 180, 300, 30, 15, 22, 25, 0}));
   EXPECT_EQ(s->Party[2].name, "ミロク");
-  EXPECT_EQ(stats(s->Party[2]), (std::vector<std::int64_t>{21, 3866, 450, 200, 450, 200, 65, 50, 45, 40, 0}));
+  EXPECT_EQ(stats(s->Party[2]),
+            (std::vector<std::int64_t>{21, 3866, 450, 200, 450, 200, 65, 50, 45, 40, 0}));
   EXPECT_EQ(s->Ammo[1], 0);
 }
 

@@ -57,9 +57,8 @@ TEST(BoundedArrayTest, IndicesOutsideTheDeclaredBoundsThrow) {
 
 TEST(RoundingTest, HalvesGoToEven) {
   const std::pair<double, std::int64_t> cases[] = {
-      {0.5, 0},  {1.5, 2},   {2.5, 2},    {-0.5, 0},    {-1.5, -2}, {-2.5, -2},
-      {512.5, 512}, {513.5, 514}, {0.49999, 0}, {11.51, 12}, {11.22, 11}, {-3.7, -4},
-      {7.0, 7},
+      {0.5, 0},     {1.5, 2},     {2.5, 2},    {-0.5, 0},   {-1.5, -2}, {-2.5, -2}, {512.5, 512},
+      {513.5, 514}, {0.49999, 0}, {11.51, 12}, {11.22, 11}, {-3.7, -4}, {7.0, 7},
   };
   for (const auto& [v, expected] : cases) {
     EXPECT_EQ(roundHalfEven(v), expected) << v;

@@ -23,8 +23,7 @@ const char* const kWeapons =
 const char* const kItems =
     "薬草,1,30,回復\r\n"
     "\"毒消し\",5,-1,\"\"\r\n";
-const char* const kEnemies =
-    "\"スライム\",1,30,100,120,4,2,10,-1,1500,3,0,0,0,0,12,1,弱い\r\n";
+const char* const kEnemies = "\"スライム\",1,30,100,120,4,2,10,-1,1500,3,0,0,0,0,12,1,弱い\r\n";
 
 class TablesTest : public ::testing::Test {
  protected:
@@ -65,8 +64,8 @@ TEST_F(TablesTest, LoadsRecordsIntoRowsOneToN) {
   EXPECT_EQ(t.WeaponTable[2].name, "ナイフ");
   const WeaponRecord& gun = t.WeaponTable[3];
   EXPECT_EQ(gun.name, "ハンドガン");
-  EXPECT_EQ(std::vector<std::int64_t>({gun.kind, gun.reach, gun.price, gun.attack, gun.accuracy, gun.delay,
-                              gun.magazine}),
+  EXPECT_EQ(std::vector<std::int64_t>({gun.kind, gun.reach, gun.price, gun.attack, gun.accuracy,
+                                       gun.delay, gun.magazine}),
             std::vector<std::int64_t>({1, 2, 1500, 12, 80, 300, 18}));
 
   EXPECT_EQ(t.ItemTable[2].name, "毒消し");
@@ -76,8 +75,9 @@ TEST_F(TablesTest, LoadsRecordsIntoRowsOneToN) {
   // The file groups an attack as power, all-targets, speed, effect.
   const EnemyRecord& e = t.EnemyTable[1];
   EXPECT_EQ(e.name, "スライム");
-  EXPECT_EQ(std::vector<std::int64_t>({e.kind, e.hp, e.cellWidth, e.cellHeight, e.frames, e.defense}),
-            std::vector<std::int64_t>({1, 30, 100, 120, 4, 2}));
+  EXPECT_EQ(
+      std::vector<std::int64_t>({e.kind, e.hp, e.cellWidth, e.cellHeight, e.frames, e.defense}),
+      std::vector<std::int64_t>({1, 30, 100, 120, 4, 2}));
   EXPECT_EQ(e.powerA, 10);
   EXPECT_EQ(e.allTargetsA, -1);
   EXPECT_EQ(e.speedA, 1500);
@@ -117,7 +117,8 @@ TEST_F(TablesTest, ReportsFileLineAndFieldOfEveryFault) {
       {"a record cut short by the end of the file", &TableFiles::items,
        cp("薬草,1,30,回復\r\n毒消し,2\r\n"), 2, "amount", "record cut short"},
       {"an unquoted comment with a comma", &TableFiles::items,
-       cp("薬草,1,30,よく効く, 安い\r\n毒消し,2,0,x\r\n"), 2, "useClass", "\"毒消し\" is not a number"},
+       cp("薬草,1,30,よく効く, 安い\r\n毒消し,2,0,x\r\n"), 2, "useClass",
+       "\"毒消し\" is not a number"},
       {"a broken CP932 sequence", &TableFiles::items,
        cp("薬草,1,30,x\r\n") + "\x93\x8a,2,0,\x82\x20\r\n", 2, "", "invalid CP932 byte sequence"},
       {"a lead byte at the end of the file", &TableFiles::items,
@@ -147,14 +148,16 @@ TEST_F(TablesTest, ReportsFileLineAndFieldOfEveryFault) {
 }
 
 TEST_F(TablesTest, MessageReadsAsOneLine) {
-  writeBytes("wdata.dat", "a,0,1,100,5,90,0,0,x\r\nb,0,1,100,5,90,0,0,x\r\nc,0,1,100,5,90,0,0,x\r\n"
-                          "d,0,1,abc,5,90,0,0,x\r\n");
+  writeBytes("wdata.dat",
+             "a,0,1,100,5,90,0,0,x\r\nb,0,1,100,5,90,0,0,x\r\nc,0,1,100,5,90,0,0,x\r\n"
+             "d,0,1,abc,5,90,0,0,x\r\n");
   files_.weaponRows = 4;
   try {
     readTables(files_);
     FAIL() << "no error";
   } catch (const plat::DataError& e) {
-    EXPECT_EQ(std::string(e.what()), files_.weapons + ", line 4, field price: \"abc\" is not a number");
+    EXPECT_EQ(std::string(e.what()),
+              files_.weapons + ", line 4, field price: \"abc\" is not a number");
   }
 }
 

@@ -37,7 +37,8 @@ struct FixtureMap {
   void write(const std::string& dat2, int map, const std::string& prefix = "") const {
     const std::string nn = (map < 10 ? "0" : "") + std::to_string(map);
     std::ofstream m(dat2 + "/" + prefix + "map" + nn + ".dat", std::ios::binary | std::ios::trunc);
-    std::ofstream e(dat2 + "/" + prefix + "ilist" + nn + ".dat", std::ios::binary | std::ios::trunc);
+    std::ofstream e(dat2 + "/" + prefix + "ilist" + nn + ".dat",
+                    std::ios::binary | std::ios::trunc);
     for (int k = 0; k < kMapCellsUsed; ++k) {
       m << formatMapLine(cells[k]) << "\r\n";
       e << formatItemLine(events[k]) << "\r\n";

@@ -22,7 +22,8 @@ inline std::vector<int> findWay(const GameState& s, int from, int to) {
     if (k == to) break;
     for (int f = 0; f < 4; ++f) {
       const int n = k + kStep[f];
-      if (wallToward(s.MapCells[k], f) != 0 || n < 0 || n >= kMapCellsUsed || prev[n] != -1) continue;
+      if (wallToward(s.MapCells[k], f) != 0 || n < 0 || n >= kMapCellsUsed || prev[n] != -1)
+        continue;
       prev[n] = k;
       queue.push_back(n);
     }

@@ -22,7 +22,8 @@ namespace {
 std::string weaponLine(int n) {
   if (n <= 5) return "\"Blade" + std::to_string(n) + "\",0,0,100,10,90,200,0,\"c\"";
   const int shopKinds[] = {1, 1, 2, 2, 3, 3, 3, 4};
-  return "\"Gun" + std::to_string(n) + "\"," + std::to_string(shopKinds[n - 6]) + ",1,300,10,80,300,12,\"c\"";
+  return "\"Gun" + std::to_string(n) + "\"," + std::to_string(shopKinds[n - 6]) +
+         ",1,300,10,80,300,12,\"c\"";
 }
 
 std::string itemLine(int n) { return "\"Item" + std::to_string(n) + "\",1,50,\"c, with a comma\""; }
@@ -32,9 +33,10 @@ std::string enemyLine(int n) {
 }
 
 std::vector<unsigned char> tinyWave() {
-  std::vector<unsigned char> b = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
-                                  16,  0,   0,   0,   1,  0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0,
-                                  2,   0,   16,  0,   'd', 'a', 't', 'a', 4, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<unsigned char> b = {'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W', 'A', 'V', 'E',
+                                  'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                                  0x22, 0x56, 0,   0,   0x44, 0xAC, 0, 0, 2,   0,   16,  0,
+                                  'd',  'a',  't', 'a', 4,    0,    0, 0, 0,   0,   0,   0};
   return b;
 }
 
@@ -55,8 +57,10 @@ class DataFolderTest : public ::testing::Test {
     writeTable(e.prefix + "edata.dat", 38, enemyLine);
     writePortrait("dat1/" + e.prefix + "h1.dat", false);
     writeBytes("snd/" + e.prefix + "click.wav", tinyWave());
-    writeBytes("html/" + e.prefix + "index.html", std::string("<!DOCTYPE html><html><body>help</body></html>"));
-    for (int map = 1; map <= e.maps; ++map) goodMap(e, map).write((root_ / "dat2").string(), map, e.prefix);
+    writeBytes("html/" + e.prefix + "index.html",
+               std::string("<!DOCTYPE html><html><body>help</body></html>"));
+    for (int map = 1; map <= e.maps; ++map)
+      goodMap(e, map).write((root_ / "dat2").string(), map, e.prefix);
   }
 
   // A map of solid rock but for the entrance and the cell east of it.
@@ -79,7 +83,8 @@ class DataFolderTest : public ::testing::Test {
   void replaceLine(const std::string& name, int n, const std::string& text) {
     const auto lines = plat::readTextLines((root_ / "dat2" / name).string());
     std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) out += (static_cast<int>(i) + 1 == n ? text : lines[i]) + "\n";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      out += (static_cast<int>(i) + 1 == n ? text : lines[i]) + "\n";
     ASSERT_TRUE(plat::writeCp932FileAtomic((root_ / "dat2" / name).string(), out));
   }
 
@@ -96,7 +101,8 @@ class DataFolderTest : public ::testing::Test {
   template <class Bytes>
   void writeBytes(const std::string& name, const Bytes& bytes) {
     std::ofstream out(root_ / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   std::vector<std::string> check(const Edition& e) {
@@ -110,8 +116,8 @@ class DataFolderTest : public ::testing::Test {
 };
 
 // True when exactly one reported line starts with `where` and holds `what`.
-::testing::AssertionResult reportedOnce(const std::vector<std::string>& report, const std::string& where,
-                                        const std::string& what) {
+::testing::AssertionResult reportedOnce(const std::vector<std::string>& report,
+                                        const std::string& where, const std::string& what) {
   int hits = 0;
   for (const std::string& line : report) {
     if (line.rfind(where, 0) == 0 && line.find(what) != std::string::npos) ++hits;
@@ -119,14 +125,16 @@ class DataFolderTest : public ::testing::Test {
   if (hits == 1) return ::testing::AssertionSuccess();
   std::string all;
   for (const std::string& line : report) all += "\n  " + line;
-  return ::testing::AssertionFailure() << "expected one \"" << where << " ... " << what << "\" among:" << all;
+  return ::testing::AssertionFailure()
+         << "expected one \"" << where << " ... " << what << "\" among:" << all;
 }
 
 TEST_F(DataFolderTest, CleanFoldersOfBothEditionsPass) {
   for (const Edition* e : {&mainEdition(), &sideEdition()}) {
     writeGoodFolder(*e);
     EXPECT_TRUE(check(*e).empty()) << e->prefix;
-    EXPECT_EQ(&detectEdition(root_.string()), e == &mainEdition() ? &mainEdition() : &sideEdition());
+    EXPECT_EQ(&detectEdition(root_.string()),
+              e == &mainEdition() ? &mainEdition() : &sideEdition());
   }
 }
 
@@ -171,7 +179,8 @@ TEST_P(RecordRuleTest, ReportsTheRecordAtItsLine) {
     EXPECT_TRUE(report.empty()) << report.front();
   } else {
     ASSERT_EQ(report.size(), 1u) << c.text;
-    EXPECT_TRUE(reportedOnce(report, "dat2/" + std::string(c.file) + ":" + std::to_string(c.line) + ":", c.expected));
+    EXPECT_TRUE(reportedOnce(
+        report, "dat2/" + std::string(c.file) + ":" + std::to_string(c.line) + ":", c.expected));
   }
 }
 
@@ -185,18 +194,26 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"wdata.dat", 2, "\"Blade2\",0,0,100,10,0,200,0,\"c\"", "accuracy 0"},
         RecordCase{"idata.dat", 1, "\"\",1,50,\"c\"", "no name"},
         // Attack B is only checked where it can be chosen.
-        RecordCase{"edata.dat", 7, "\"Enemy7\",1,50,120,90,3,2,20,0,40,7,30,1,0,7,10,0,\"c\"", "speedB 0"},
+        RecordCase{"edata.dat", 7, "\"Enemy7\",1,50,120,90,3,2,20,0,40,7,30,1,0,7,10,0,\"c\"",
+                   "speedB 0"},
         RecordCase{"edata.dat", 7, "\"Enemy7\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", ""},
-        RecordCase{"edata.dat", 14, "\"悪霊\",2,50,120,90,4,2,20,0,40,7,0,0,0,7,10,0,\"c\"", "speedB 0"},
+        RecordCase{"edata.dat", 14, "\"悪霊\",2,50,120,90,4,2,20,0,40,7,0,0,0,7,10,0,\"c\"",
+                   "speedB 0"},
         // Named behaviours draw more frames than the standard attack.
-        RecordCase{"edata.dat", 33, "\"スナッチャー\",0,50,120,90,4,2,20,0,40,7,20,1,40,13,10,20,\"c\"",
+        RecordCase{"edata.dat", 33,
+                   "\"スナッチャー\",0,50,120,90,4,2,20,0,40,7,20,1,40,13,10,20,\"c\"",
                    "its attacks draw 8"},
-        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,18,0,0,0,0,10,0,\"c\"", "effectA 18"},
-        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,700,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "battle field"},
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,18,0,0,0,0,10,0,\"c\"",
+                   "effectA 18"},
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,700,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"",
+                   "battle field"},
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,21,\"c\"", ""},
-        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,13,\"c\"", "dropItem 13"},
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,13,\"c\"",
+                   "dropItem 13"},
         RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"}),
-    [](const ::testing::TestParamInfo<RecordCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<RecordCase>& info) {
+      return "case" + std::to_string(info.index);
+    });
 
 TEST_F(DataFolderTest, SideStoryHasNoWeaponSpoils) {
   writeGoodFolder(sideEdition());
@@ -211,8 +228,8 @@ TEST_F(DataFolderTest, BrokenMapsAreReportedCellByCell) {
   writeGoodFolder(mainEdition());
   const std::string dat2 = (root_ / "dat2").string();
   test::FixtureMap lambda = goodMap(mainEdition(), 2);
-  lambda.cells[3].wallN = 0;    // a hole in the border
-  lambda.cells[20].wallE = 0;   // open from the west only
+  lambda.cells[3].wallN = 0;   // a hole in the border
+  lambda.cells[20].wallE = 0;  // open from the west only
   lambda.events[100].object = 30;
   lambda.events[101].script = 7;
   lambda.events[101].trigger = 1;
@@ -225,11 +242,14 @@ TEST_F(DataFolderTest, BrokenMapsAreReportedCellByCell) {
 
   const auto report = check(mainEdition());
   EXPECT_EQ(report.size(), 5u);
-  EXPECT_TRUE(reportedOnce(report, "dat2/map02.dat:4:", "cell 0,3: the north side is open on the border"));
-  EXPECT_TRUE(reportedOnce(report, "dat2/map02.dat:21:", "east side is 0 but cell 0,21 has 1 on its west side"));
+  EXPECT_TRUE(
+      reportedOnce(report, "dat2/map02.dat:4:", "cell 0,3: the north side is open on the border"));
+  EXPECT_TRUE(reportedOnce(
+      report, "dat2/map02.dat:21:", "east side is 0 but cell 0,21 has 1 on its west side"));
   EXPECT_TRUE(reportedOnce(report, "dat2/ilist02.dat:101:", "object 30 has no picture on map 2"));
   EXPECT_TRUE(reportedOnce(report, "dat2/ilist02.dat:102:", "the cell has none"));
-  EXPECT_TRUE(reportedOnce(report, "dat2/map03.dat:6:", "the entrance cell 0,5 is closed on all four sides"));
+  EXPECT_TRUE(reportedOnce(
+      report, "dat2/map03.dat:6:", "the entrance cell 0,5 is closed on all four sides"));
 }
 
 TEST_F(DataFolderTest, MapFilesThatDoNotParseAreReportedWithTheGameReadersWords) {
@@ -262,10 +282,12 @@ TEST_F(DataFolderTest, ScriptsAreRequiredOnceTheFolderHasAny) {
   for (const char* home : {"ibentB011", "ibentC010", "ibentC201", "ibentC202"}) {
     writeBytes(std::string("dat2/") + home + ".dat", std::string("1\r\n"));
   }
-  for (int w = 1; w <= 13; ++w) writeBytes("dat2/ibentC" + std::to_string(100 + w) + ".dat", std::string("1\r\n"));
+  for (int w = 1; w <= 13; ++w)
+    writeBytes("dat2/ibentC" + std::to_string(100 + w) + ".dat", std::string("1\r\n"));
   const auto report = check(mainEdition());
   EXPECT_EQ(report.size(), 3u);
-  EXPECT_TRUE(reportedOnce(report, "dat2/ilist01.dat:2:", "script 23 has no file dat2/ibent023.dat"));
+  EXPECT_TRUE(
+      reportedOnce(report, "dat2/ilist01.dat:2:", "script 23 has no file dat2/ibent023.dat"));
   EXPECT_TRUE(reportedOnce(report, "dat2/map04.dat:0:", "script 142 on arrival"));
   EXPECT_TRUE(reportedOnce(report, "dat2/map06.dat:0:", "script 198 on arrival"));
 }

@@ -111,7 +111,8 @@ TEST_P(MapPlanFaultTest, IsReportedAtItsLineAndColumn) {
     parseMapPlan(p.text(), "m.txt");
     FAIL() << "no error for " << c.name;
   } catch (const BuildError& e) {
-    const std::string where = "m.txt:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
+    const std::string where =
+        "m.txt:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": ";
     EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << e.what();
     EXPECT_NE(std::string(e.what()).find(c.what), std::string::npos) << e.what();
   }
@@ -126,30 +127,40 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"bad cell mark", [](PlanText& p) { p.cell(2, 3, 'x'); }, kRow + 5, 8,
                   "cannot stand for a cell"},
-        FaultCase{"bad wall", [](PlanText& p) { p.wallEast(0, 0, '='); }, kRow + 1, 3, "between columns"},
-        FaultCase{"dash between columns", [](PlanText& p) { p.wallEast(0, 0, '-'); }, kRow + 1, 3, "'-'"},
-        FaultCase{"ragged row", [](PlanText& p) { p.row(6).pop_back(); }, kRow + 6, 101, "needs 101"},
-        FaultCase{"text after a row", [](PlanText& p) { p.row(6) += " x"; }, kRow + 6, 103, "after the end"},
-        FaultCase{"wide character", [](PlanText& p) { p.row(4).replace(10, 1, "\xE3\x83\xBC"); }, kRow + 4,
-                  11, "not a plan character"},
-        FaultCase{"missing rows", [](PlanText& p) { p.row(80) = "[cells]"; }, kRow + 80, 8, "needs 101"},
+        FaultCase{"bad wall", [](PlanText& p) { p.wallEast(0, 0, '='); }, kRow + 1, 3,
+                  "between columns"},
+        FaultCase{"dash between columns", [](PlanText& p) { p.wallEast(0, 0, '-'); }, kRow + 1, 3,
+                  "'-'"},
+        FaultCase{"ragged row", [](PlanText& p) { p.row(6).pop_back(); }, kRow + 6, 101,
+                  "needs 101"},
+        FaultCase{"text after a row", [](PlanText& p) { p.row(6) += " x"; }, kRow + 6, 103,
+                  "after the end"},
+        FaultCase{"wide character", [](PlanText& p) { p.row(4).replace(10, 1, "\xE3\x83\xBC"); },
+                  kRow + 4, 11, "not a plan character"},
+        FaultCase{"missing rows", [](PlanText& p) { p.row(80) = "[cells]"; }, kRow + 80, 8,
+                  "needs 101"},
         FaultCase{"open border", [](PlanText& p) { p.row(0)[3] = ' '; }, kRow, 4, "border"},
-        FaultCase{"open rock", [](PlanText& p) { p.wallEast(5, 5, ' '); }, kRow + 11, 13, "solid cell 5,5"},
-        FaultCase{"door twice", [](PlanText& p) { p.wallEast(1, 0, 'A'); }, kRow + 3, 3, "drawn twice"},
+        FaultCase{"open rock", [](PlanText& p) { p.wallEast(5, 5, ' '); }, kRow + 11, 13,
+                  "solid cell 5,5"},
+        FaultCase{"door twice", [](PlanText& p) { p.wallEast(1, 0, 'A'); }, kRow + 3, 3,
+                  "drawn twice"},
         FaultCase{"door on the border", [](PlanText& p) { p.row(0)[1] = 'B'; }, kRow, 2, "border"},
         FaultCase{"entry off the map", [](PlanText& p) { p.entry("40,0 object=3"); }, kEntry + 2, 1,
                   "outside"},
         FaultCase{"entry twice", [](PlanText& p) { p.entry("  0,1 script=5"); }, kEntry + 2, 3,
                   "already described on line 85"},
-        FaultCase{"entry in rock", [](PlanText& p) { p.entry("7,7 script=5"); }, kEntry + 2, 1, "solid rock"},
-        FaultCase{"unknown key", [](PlanText& p) { p.entry("1,1 colour=3"); }, kEntry + 2, 5, "unknown key"},
-        FaultCase{"big number", [](PlanText& p) { p.entry("1,1 script=1000"); }, kEntry + 2, 12, "0..999"},
-        FaultCase{"bad facing", [](PlanText& p) { p.entry("1,1 object=3 show=NX"); }, kEntry + 2, 20,
-                  "each at most once"},
+        FaultCase{"entry in rock", [](PlanText& p) { p.entry("7,7 script=5"); }, kEntry + 2, 1,
+                  "solid rock"},
+        FaultCase{"unknown key", [](PlanText& p) { p.entry("1,1 colour=3"); }, kEntry + 2, 5,
+                  "unknown key"},
+        FaultCase{"big number", [](PlanText& p) { p.entry("1,1 script=1000"); }, kEntry + 2, 12,
+                  "0..999"},
+        FaultCase{"bad facing", [](PlanText& p) { p.entry("1,1 object=3 show=NX"); }, kEntry + 2,
+                  20, "each at most once"},
         FaultCase{"show without object", [](PlanText& p) { p.entry("1,1 show=N"); }, kEntry + 2, 1,
                   "without an object"},
-        FaultCase{"bump without script", [](PlanText& p) { p.entry("1,1 trigger=1"); }, kEntry + 2, 1,
-                  "without a script"}),
+        FaultCase{"bump without script", [](PlanText& p) { p.entry("1,1 trigger=1"); }, kEntry + 2,
+                  1, "without a script"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) {
       std::string n = info.param.name;
       for (char& ch : n) {
@@ -163,7 +174,8 @@ TEST(MapPlanTest, AFileWithoutAPlanSaysSo) {
     parseMapPlan("; only a comment\n", "empty.txt");
     FAIL();
   } catch (const BuildError& e) {
-    EXPECT_NE(std::string(e.what()).find("empty.txt:2:1: the file has no [plan]"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find("empty.txt:2:1: the file has no [plan]"),
+              std::string::npos)
         << e.what();
   }
 }

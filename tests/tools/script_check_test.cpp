@@ -44,7 +44,8 @@ class ScriptFolderTest : public ::testing::Test {
     script("ibentB011.dat", {"1ただいま。"});
     script("ibentC010.dat", {"1いらっしゃい。"});
     for (int n : {201, 202}) script("ibentC" + std::to_string(n) + ".dat", {"1毎度。"});
-    for (int w = 1; w <= 13; ++w) script("ibentC" + std::to_string(100 + w) + ".dat", {"1いい武器だ。"});
+    for (int w = 1; w <= 13; ++w)
+      script("ibentC" + std::to_string(100 + w) + ".dat", {"1いい武器だ。"});
   }
 
   std::vector<Problem> check(const Edition& e = mainEdition()) {
@@ -64,15 +65,16 @@ std::string all(const std::vector<Problem>& report) {
 }
 
 // True when exactly one problem is at `where` ("file:line:") and holds `what`.
-::testing::AssertionResult reportedOnce(const std::vector<Problem>& report, const std::string& where,
-                                        const std::string& what) {
+::testing::AssertionResult reportedOnce(const std::vector<Problem>& report,
+                                        const std::string& where, const std::string& what) {
   int hits = 0;
   for (const Problem& p : report) {
     const std::string line = formatProblem(p);
     if (line.rfind(where, 0) == 0 && line.find(what) != std::string::npos) ++hits;
   }
   if (hits == 1) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "expected one \"" << where << " ... " << what << "\" among:" << all(report);
+  return ::testing::AssertionFailure()
+         << "expected one \"" << where << " ... " << what << "\" among:" << all(report);
 }
 
 TEST(ScriptFlowTest, BlocksAreCountedAsTheInterpreterCountsThem) {
@@ -81,14 +83,15 @@ TEST(ScriptFlowTest, BlocksAreCountedAsTheInterpreterCountsThem) {
   const std::vector<std::string> flat = {"20101030200", "1a", "1b", "1c", "1d", "1e", "1f"};
   const ScriptFlow f = traceScript(flat, false);
   const std::vector<unsigned> expected = {kRunsAtTop, kRunsAtLevel2, kRunsAtLevel2, kRunsAtLevel2,
-                                          kRunsAtTop, kRunsAtTop, kRunsAtTop};
+                                          kRunsAtTop, kRunsAtTop,    kRunsAtTop};
   EXPECT_EQ(f.levels, expected);
   EXPECT_TRUE(f.overruns.empty());
 
   // A level-2 block (then 2, else 1) inside a top-level block of 4 lines:
   // on a match it uses all 4; otherwise it uses 3 and line 5 is the
   // block's last line, at level 2.
-  const std::vector<std::string> nested = {"20101040000", "20201020100", "1x", "1y", "1z", "1after"};
+  const std::vector<std::string> nested = {"20101040000", "20201020100", "1x",
+                                           "1y",          "1z",          "1after"};
   const ScriptFlow g = traceScript(nested, false);
   EXPECT_EQ(g.levels[1], kRunsAtLevel2);
   EXPECT_EQ(g.levels[2], kRunsAtLevel3);
@@ -105,8 +108,8 @@ TEST(ScriptFlowTest, SideStoryStopsAtTheFirstEmptyTopLevelLine) {
 
 TEST_F(ScriptFolderTest, GoodScriptsWithNestedBlocksPass) {
   homeScripts();
-  for (const char* f : {"dat1/h2.dat", "dat1/v01.dat", "dat1/b03.dat", "dat1/st1.dat", "snd/door.wav",
-                        "dat2/map01.dat", "dat2/map05.dat"}) {
+  for (const char* f : {"dat1/h2.dat", "dat1/v01.dat", "dat1/b03.dat", "dat1/st1.dat",
+                        "snd/door.wav", "dat2/map01.dat", "dat2/map05.dat"}) {
     touch(f);
   }
   script("ibent002.dat", {"1ここは廃墟だ。"});
@@ -209,7 +212,8 @@ TEST_F(ScriptFolderTest, CommandsALevelIgnoresAreWarnings) {
   const auto r = check();
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:2:", "warning: G does nothing inside a block"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:4:", "warning: 2 inside a nested block"));
-  EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:5:", "warning: 9 does nothing inside a nested block"));
+  EXPECT_TRUE(
+      reportedOnce(r, "dat2/ibent001.dat:5:", "warning: 9 does nothing inside a nested block"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:6:", "warning: \"\\\" inside a block"));
   EXPECT_TRUE(reportedOnce(r, "dat2/ibent001.dat:8:", "warning: never run: B on line 7"));
   EXPECT_EQ(r.size(), 5u) << all(r);

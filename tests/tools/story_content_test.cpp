@@ -71,14 +71,17 @@ const EditionCase kEditions[] = {
 class StoryCatalogue : public ::testing::TestWithParam<EditionCase> {
  protected:
   void SetUp() override {
-    const fs::path catalogue = fs::path(MORAK_TEST_DATA) / ".." / ".." / "content" / GetParam().content / "PICTURES.md";
+    const fs::path catalogue =
+        fs::path(MORAK_TEST_DATA) / ".." / ".." / "content" / GetParam().content / "PICTURES.md";
     where_ = catalogue.string();
     rows_ = readCatalogue(catalogue);
     ASSERT_FALSE(rows_.empty()) << where_ << ": no catalogue rows";
   }
 
   DataFolder folder() const { return DataFolder(GetParam().gameDir, GetParam().edition()); }
-  std::string at(const Entry& e) const { return where_ + ":" + std::to_string(e.line) + ": " + e.file; }
+  std::string at(const Entry& e) const {
+    return where_ + ":" + std::to_string(e.line) + ": " + e.file;
+  }
 
   std::string where_;
   std::vector<Entry> rows_;
@@ -94,13 +97,15 @@ std::pair<int, int> coverage(const plat::Surface& pic, int x0, int w, int h) {
 }
 
 TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
-  const std::map<std::string, MaskedSheet> sheets = {{"masked", {300, 300, 1}}, {"portrait", {240, 300, 3}}};
+  const std::map<std::string, MaskedSheet> sheets = {{"masked", {300, 300, 1}},
+                                                     {"portrait", {240, 300, 3}}};
   const DataFolder data = folder();
   for (const Entry& e : rows_) {
     if (e.form == "sound") continue;
     const auto pic = plat::readPictureFile(data.path("dat1/" + e.file));
     ASSERT_TRUE(pic) << at(e) << " is missing or unreadable";
-    EXPECT_EQ(std::to_string(pic->width()) + " x " + std::to_string(pic->height()), e.size) << at(e);
+    EXPECT_EQ(std::to_string(pic->width()) + " x " + std::to_string(pic->height()), e.size)
+        << at(e);
     if (e.form == "opaque") continue;
     const auto sheet = sheets.find(e.form);
     ASSERT_NE(sheet, sheets.end()) << at(e) << ": unknown form " << e.form;
@@ -109,8 +114,8 @@ TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
         << at(e) << (problems.empty() ? "" : ": " + formatProblem(problems.list().front()));
     // Something is drawn in every frame, and the view shows around it.
     for (int f = 0; f < sheet->second.frames; ++f) {
-      const auto [opaque, clear] = coverage(*pic, f * sheet->second.frameWidth, sheet->second.frameWidth,
-                                            sheet->second.frameHeight);
+      const auto [opaque, clear] = coverage(*pic, f * sheet->second.frameWidth,
+                                            sheet->second.frameWidth, sheet->second.frameHeight);
       EXPECT_GT(opaque, 0) << at(e) << " frame " << f << " is empty";
       EXPECT_GT(clear, 0) << at(e) << " frame " << f << " hides the whole view";
     }
@@ -123,7 +128,8 @@ TEST_P(StoryCatalogue, EverySoundPlaysForItsListedLength) {
     if (e.form != "sound") continue;
     std::ifstream in(data.path("snd/" + e.file), std::ios::binary);
     ASSERT_TRUE(in) << at(e) << " is missing";
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
     std::string why;
     const auto wave = parseWave(bytes, why);
     ASSERT_TRUE(wave) << at(e) << ": " << why;
@@ -138,13 +144,15 @@ TEST_P(StoryCatalogue, EveryEventPictureIsCatalogued) {
   std::vector<std::string> listed;
   for (const Entry& e : rows_) listed.push_back(e.file);
   // The names the script commands, the party panel and the scenes load.
-  const std::regex eventPicture(GetParam().edition().prefix + "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3])\\.dat");
+  const std::regex eventPicture(GetParam().edition().prefix +
+                                "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3])\\.dat");
   int seen = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(GetParam().gameDir) / "dat1")) {
     const std::string name = entry.path().filename().string();
     if (!std::regex_match(name, eventPicture)) continue;
     ++seen;
-    EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end()) << name << " is missing from " << where_;
+    EXPECT_NE(std::find(listed.begin(), listed.end(), name), listed.end())
+        << name << " is missing from " << where_;
   }
   EXPECT_GT(seen, 0);
 }

@@ -15,7 +15,8 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
     std::ifstream old(path, std::ios::binary);
-    const std::string current{std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()};
+    const std::string current{std::istreambuf_iterator<char>(old),
+                              std::istreambuf_iterator<char>()};
     if (current == bytes) return;
   }
   const std::filesystem::path temp = path.string() + ".tmp";

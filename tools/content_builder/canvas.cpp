@@ -19,7 +19,8 @@ struct Crossing {
 Rgb mix(Rgb a, Rgb b, double t) {
   t = std::clamp(t, 0.0, 1.0);
   auto lerp = [&](int shift) {
-    return static_cast<int>(std::lround(channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t));
+    return static_cast<int>(
+        std::lround(channel(a, shift) + (channel(b, shift) - channel(a, shift)) * t));
   };
   return rgb(lerp(16), lerp(8), lerp(0));
 }
@@ -33,11 +34,14 @@ Paint solid(Rgb c) {
 Paint linear(Pt from, Rgb a, Pt to, Rgb b) {
   const double dx = to.x - from.x, dy = to.y - from.y;
   const double len2 = std::max(dx * dx + dy * dy, 1e-9);
-  return [=](double x, double y) { return mix(a, b, ((x - from.x) * dx + (y - from.y) * dy) / len2); };
+  return
+      [=](double x, double y) { return mix(a, b, ((x - from.x) * dx + (y - from.y) * dy) / len2); };
 }
 
 Paint radial(Pt centre, double radius, Rgb inner, Rgb outer) {
-  return [=](double x, double y) { return mix(inner, outer, std::hypot(x - centre.x, y - centre.y) / radius); };
+  return [=](double x, double y) {
+    return mix(inner, outer, std::hypot(x - centre.x, y - centre.y) / radius);
+  };
 }
 
 Canvas::Canvas(int width, int height, int supersample)
@@ -119,7 +123,8 @@ void Canvas::stroke(const Poly& p, double width, Rgb colour, bool closed) {
     const double len = std::hypot(b.x - a.x, b.y - a.y);
     if (len < 1e-9) continue;
     const double nx = -(b.y - a.y) / len * r, ny = (b.x - a.x) / len * r;
-    parts.push_back({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+    parts.push_back(
+        {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
   }
   constexpr int kJoinSides = 12;
   for (const Pt& q : p) {
@@ -188,8 +193,9 @@ void Canvas::resolveOpaque(plat::Surface& dst, int x, int y) const {
           b += channel(c, 0);
         }
       }
-      dst.setPixel(x + px, y + py, rgb((r + samples / 2) / samples, (g + samples / 2) / samples,
-                                       (b + samples / 2) / samples));
+      dst.setPixel(x + px, y + py,
+                   rgb((r + samples / 2) / samples, (g + samples / 2) / samples,
+                       (b + samples / 2) / samples));
     }
   }
 }

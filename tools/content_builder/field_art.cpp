@@ -11,7 +11,8 @@ constexpr double kFocal = 150;
 constexpr double kCentre = 150;
 
 double det3(Vec3 a, Vec3 b, Vec3 c) {
-  return a.x * (b.y * c.z - b.z * c.y) - b.x * (a.y * c.z - a.z * c.y) + c.x * (a.y * b.z - a.z * b.y);
+  return a.x * (b.y * c.z - b.z * c.y) - b.x * (a.y * c.z - a.z * c.y) +
+         c.x * (a.y * b.z - a.z * b.y);
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ Vec3 normalised(Vec3 a) {
 
 Pt project(Vec3 p) { return {kCentre + kFocal * p.x / p.z, kCentre + kFocal * p.y / p.z}; }
 
-PlaneMap::PlaneMap(Vec3 at, Vec3 along, Vec3 down, Pt shift) : at_(at), along_(along), down_(down), shift_(shift) {}
+PlaneMap::PlaneMap(Vec3 at, Vec3 along, Vec3 down, Pt shift)
+    : at_(at), along_(along), down_(down), shift_(shift) {}
 
 Pt PlaneMap::operator()(Pt ab) const {
   const Pt v = project(at_ + along_ * ab.x + down_ * ab.y);
@@ -41,7 +43,8 @@ Poly PlaneMap::operator()(const Poly& p) const {
 
 Pt PlaneMap::back(Pt canvas) const {
   // Solve at + a*along + b*down = t*ray for a and b.
-  const Vec3 ray{(canvas.x - shift_.x - kCentre) / kFocal, (canvas.y - shift_.y - kCentre) / kFocal, 1};
+  const Vec3 ray{(canvas.x - shift_.x - kCentre) / kFocal, (canvas.y - shift_.y - kCentre) / kFocal,
+                 1};
   const Vec3 minusRay = ray * -1, rhs = at_ * -1;
   const double d = det3(along_, down_, minusRay);
   if (std::abs(d) < 1e-12) return {0, 0};

@@ -32,7 +32,8 @@ void limb(Pen& pen, const Poly& line, double width, Rgb colour) {
 void legs(Pen& pen, const Body& body, const FigureLook& l, Pose pose) {
   const Body& b = body;
   if (l.robe) {
-    pen.shape(b({{-19, -92}, {19, -92}, {30, 0}, {-30, 0}}), across(b, -30, 30, l.coat), kFieldInk, kInk);
+    pen.shape(b({{-19, -92}, {19, -92}, {30, 0}, {-30, 0}}), across(b, -30, 30, l.coat), kFieldInk,
+              kInk);
     pen.stroke(b({{0, -80}, {0, -4}}), 1.2, shade(l.coat, 0.6));
     return;
   }
@@ -57,7 +58,8 @@ void legs(Pen& pen, const Body& body, const FigureLook& l, Pose pose) {
 
 void arms(Pen& pen, const Body& b, const FigureLook& l, Pose pose) {
   if (l.armless) {
-    for (int s : {-1, 1}) pen.shape(b(ellipse({s * 22.0, -134}, 6, 7)), shade(l.coat, 0.8), kFieldInk, kInk);
+    for (int s : {-1, 1})
+      pen.shape(b(ellipse({s * 22.0, -134}, 6, 7)), shade(l.coat, 0.8), kFieldInk, kInk);
     return;
   }
   for (int s : {-1, 1}) {
@@ -69,7 +71,8 @@ void arms(Pen& pen, const Body& b, const FigureLook& l, Pose pose) {
         hand = arm.back();
         break;
       case Pose::Guard:
-        arm = s > 0 ? Poly{{21, -138}, {32, -116}, {36, -120}} : Poly{{-21, -138}, {-28, -112}, {-27, -92}};
+        arm = s > 0 ? Poly{{21, -138}, {32, -116}, {36, -120}}
+                    : Poly{{-21, -138}, {-28, -112}, {-27, -92}};
         hand = arm.back();
         break;
       case Pose::Kneeling:
@@ -92,17 +95,19 @@ void arms(Pen& pen, const Body& b, const FigureLook& l, Pose pose) {
 
 void head(Pen& pen, const Body& b, const FigureLook& l) {
   if (l.headless) {
-    pen.shape(b(Poly{{-6, -146}, {6, -146}, {5, -152}, {1, -149}, {-3, -154}, {-6, -150}}), shade(l.skin, 0.85),
-              kFieldInk, kInk);
+    pen.shape(b(Poly{{-6, -146}, {6, -146}, {5, -152}, {1, -149}, {-3, -154}, {-6, -150}}),
+              shade(l.skin, 0.85), kFieldInk, kInk);
     return;
   }
   pen.shape(b(rect(-5, -152, 10, 8)), shade(l.skin, 0.85), kFieldInk, kInk * 0.8);
   const Poly face = b(ellipse({0, -162}, 11.5, 13.5));
-  pen.shape(face, linear(b({-10, -170}), shade(l.skin, 1.1), b({10, -150}), shade(l.skin, 0.82)), kFieldInk, kInk);
+  pen.shape(face, linear(b({-10, -170}), shade(l.skin, 1.1), b({10, -150}), shade(l.skin, 0.82)),
+            kFieldInk, kInk);
   if (l.helmet) {
     Path dome(b({-13, -160}));
     dome.cubic(b({-14, -182}), b({14, -182}), b({13, -160}));
-    pen.shape(concat(dome.poly(), b(Poly{{14, -158}, {-14, -158}})), across(b, -14, 14, l.trim), kFieldInk, kInk);
+    pen.shape(concat(dome.poly(), b(Poly{{14, -158}, {-14, -158}})), across(b, -14, 14, l.trim),
+              kFieldInk, kInk);
   } else if (!l.glasses || !l.hat) {
     Path hair(b({-12, -160}));
     hair.cubic(b({-14, -180}), b({14, -180}), b({12, -160})).quad(b({2, -172}), b({-12, -160}));
@@ -110,7 +115,8 @@ void head(Pen& pen, const Body& b, const FigureLook& l) {
   }
   if (l.hat) {
     pen.shape(b(ellipse({0, -171}, 20, 4)), shade(l.trim, 0.8), kFieldInk, kInk);
-    pen.shape(b(Poly{{-11, -171}, {-9, -186}, {9, -186}, {11, -171}}), across(b, -11, 11, l.trim), kFieldInk, kInk);
+    pen.shape(b(Poly{{-11, -171}, {-9, -186}, {9, -186}, {11, -171}}), across(b, -11, 11, l.trim),
+              kFieldInk, kInk);
     pen.fill(b(rect(-10.5, -175, 21, 3)), shade(l.coat, 0.6));
   }
   if (l.glasses) {
@@ -122,7 +128,9 @@ void head(Pen& pen, const Body& b, const FigureLook& l) {
 
 }  // namespace
 
-FigureLook statueLook(Rgb stone) { return {stone, stone, shade(stone, 0.92), shade(stone, 0.85), stone}; }
+FigureLook statueLook(Rgb stone) {
+  return {stone, stone, shade(stone, 0.92), shade(stone, 0.85), stone};
+}
 
 void drawPerson(Pen& pen, const FigureLook& look, Pose pose) {
   Body b{look.height / 170, 0};
@@ -131,7 +139,8 @@ void drawPerson(Pen& pen, const FigureLook& look, Pose pose) {
   if (pose == Pose::Guard) {
     // The spear, held upright.
     limb(pen, b(Poly{{36, -8}, {36, -192}}), 3 * b.k, rgb(120, 84, 50));
-    pen.shape(b(Poly{{36, -210}, {41, -192}, {36, -188}, {31, -192}}), rgb(200, 200, 210), kFieldInk, kInk * 0.8);
+    pen.shape(b(Poly{{36, -210}, {41, -192}, {36, -188}, {31, -192}}), rgb(200, 200, 210),
+              kFieldInk, kInk * 0.8);
   }
   // Seated, the knees come up in front of the body.
   if (pose != Pose::Sitting) legs(pen, b, look, pose);
@@ -195,11 +204,13 @@ void drawSkeleton(Pen& pen, bool sitting, Rgb bone, Rgb rags) {
   }
   const Pt skull{lean + (sitting ? 4 : 0), neckY - 12};
   pen.shape(ellipse(skull, 11, 12, sitting ? 0.3 : 0),
-            linear({skull.x - 10, skull.y - 10}, shade(bone, 1.1), {skull.x + 10, skull.y + 10}, shade(bone, 0.8)),
+            linear({skull.x - 10, skull.y - 10}, shade(bone, 1.1), {skull.x + 10, skull.y + 10},
+                   shade(bone, 0.8)),
             kFieldInk, kInk);
   pen.fill(ellipse({skull.x - 4.5, skull.y}, 3.2, 3.6), rgb(30, 22, 20));
   pen.fill(ellipse({skull.x + 4.5, skull.y}, 3.2, 3.6), rgb(30, 22, 20));
-  pen.fill(Poly{{skull.x, skull.y + 4}, {skull.x - 1.5, skull.y + 7}, {skull.x + 1.5, skull.y + 7}}, dark);
+  pen.fill(Poly{{skull.x, skull.y + 4}, {skull.x - 1.5, skull.y + 7}, {skull.x + 1.5, skull.y + 7}},
+           dark);
   pen.shape(rect(skull.x - 6, skull.y + 9, 12, 5), bone, kFieldInk, 1);
   for (double x = -3; x <= 3; x += 3)
     pen.stroke(Poly{{skull.x + x, skull.y + 9}, {skull.x + x, skull.y + 14}}, 0.8, dark);
@@ -217,26 +228,31 @@ void drawRat(Pen& pen, double size) {
   pen.stroke(tail.poly(), 3 * k, kFieldInk);
   pen.stroke(tail.poly(), 1.8 * k, rgb(200, 150, 150));
   const Rgb fur = rgb(96, 84, 78);
-  for (double x : {-24.0, 20.0}) pen.shape(s(rect(x - 4, -12, 8, 12)), shade(fur, 0.8), kFieldInk, kInk);
-  pen.shape(s(ellipse({-4, -28}, 40, 22)), linear({0, -50 * k}, shade(fur, 1.2), {0, 0}, shade(fur, 0.6)), kFieldInk,
-            kInk);
+  for (double x : {-24.0, 20.0})
+    pen.shape(s(rect(x - 4, -12, 8, 12)), shade(fur, 0.8), kFieldInk, kInk);
+  pen.shape(s(ellipse({-4, -28}, 40, 22)),
+            linear({0, -50 * k}, shade(fur, 1.2), {0, 0}, shade(fur, 0.6)), kFieldInk, kInk);
   const Poly headShape{{26, -44}, {44, -40}, {64, -24}, {60, -18}, {30, -14}};
   pen.shape(s(headShape), shade(fur, 1.05), kFieldInk, kInk);
   pen.shape(s(ellipse({32, -46}, 8, 10)), rgb(200, 150, 150), kFieldInk, kInk);
   pen.fill(s(circle({46, -32}, 3)), rgb(230, 30, 30));
   pen.fill(s(circle({62, -21}, 2.5)), kFieldInk);
-  for (int i = -1; i <= 1; ++i) pen.stroke(s(Poly{{60, -22}, {74.0, -24.0 + i * 5}}), 0.8, kFieldInk);
+  for (int i = -1; i <= 1; ++i)
+    pen.stroke(s(Poly{{60, -22}, {74.0, -24.0 + i * 5}}), 0.8, kFieldInk);
 }
 
 void drawCrocodile(Pen& pen) {
   const Rgb hide = rgb(70, 96, 58);
   Poly body{{-120, -8}, {-90, -18}, {-40, -30}, {10, -32}, {50, -28}, {74, -24}, {110, -16},
             {124, -10}, {120, -4},  {80, -6},   {40, -4},  {-40, -6}, {-100, -4}};
-  for (double x : {-50.0, 30.0}) pen.shape(rect(x - 6, -12, 12, 12), shade(hide, 0.7), kFieldInk, kInk);
+  for (double x : {-50.0, 30.0})
+    pen.shape(rect(x - 6, -12, 12, 12), shade(hide, 0.7), kFieldInk, kInk);
   pen.shape(body, linear({0, -32}, shade(hide, 1.2), {0, 0}, shade(hide, 0.65)), kFieldInk, kInk);
   for (int i = 0; i < 9; ++i) {
     const double x = -80 + i * 16;
-    pen.shape(Poly{{x - 5, -24 + std::abs(x) * 0.06}, {x, -33 + std::abs(x) * 0.06}, {x + 5, -24 + std::abs(x) * 0.06}},
+    pen.shape(Poly{{x - 5, -24 + std::abs(x) * 0.06},
+                   {x, -33 + std::abs(x) * 0.06},
+                   {x + 5, -24 + std::abs(x) * 0.06}},
               shade(hide, 0.8), kFieldInk, 0.9);
   }
   for (double x = 84; x < 120; x += 6) pen.fill(Poly{{x, -8}, {x + 2, -4}, {x + 4, -8}}, 0xFFFFFF);
@@ -249,7 +265,8 @@ void drawCat(Pen& pen, Rgb fur) {
   tail.cubic({30, -2}, {30, -24}, {22, -34});
   pen.stroke(tail.poly(), 5, kFieldInk);
   pen.stroke(tail.poly(), 3, fur);
-  pen.shape(ellipse({0, -14}, 13, 15), linear({0, -30}, shade(fur, 1.15), {0, 0}, shade(fur, 0.7)), kFieldInk, kInk);
+  pen.shape(ellipse({0, -14}, 13, 15), linear({0, -30}, shade(fur, 1.15), {0, 0}, shade(fur, 0.7)),
+            kFieldInk, kInk);
   const Poly headShape{{-11, -30}, {-12, -46}, {-5, -38}, {5, -38}, {12, -46}, {11, -30}, {0, -24}};
   pen.shape(headShape, fur, kFieldInk, kInk);
   for (int s : {-1, 1}) pen.fill(ellipse({s * 4.5, -33}, 2, 2.5), rgb(220, 230, 60));
@@ -261,7 +278,8 @@ void drawSlime(Pen& pen, Rgb colour, double size) {
   blob.cubic({-56 * k, -40 * k}, {-20 * k, -70 * k}, {0, -72 * k})
       .cubic({20 * k, -70 * k}, {56 * k, -40 * k}, {50 * k, 0});
   const Poly p = blob.poly();
-  pen.shape(p, radial({-14 * k, -46 * k}, 70 * k, mix(colour, 0xFFFFFF, 0.5), shade(colour, 0.55)), kFieldInk, kInk);
+  pen.shape(p, radial({-14 * k, -46 * k}, 70 * k, mix(colour, 0xFFFFFF, 0.5), shade(colour, 0.55)),
+            kFieldInk, kInk);
   pen.fill(ellipse({-18 * k, -52 * k}, 9 * k, 6 * k, -0.5), mix(colour, 0xFFFFFF, 0.8));
   for (int s : {-1, 1}) {
     pen.fill(ellipse({s * 13 * k, -34 * k}, 5 * k, 8 * k), kFieldInk);

@@ -43,7 +43,8 @@ Poly ridge(double y, double rough, int seed, int points = 14) {
 
 Poly dune(double y0, double y1, double crest, double height) {
   Path d({-10, 310});
-  d.to({-10, y0}).cubic({crest * 0.5, y0 - height}, {crest, y0 - height}, {crest + 40, (y0 + y1) / 2 - height * 0.6});
+  d.to({-10, y0}).cubic({crest * 0.5, y0 - height}, {crest, y0 - height},
+                        {crest + 40, (y0 + y1) / 2 - height * 0.6});
   d.quad({crest + 120, y1 + 10}, {310, y1}).to({310, 310});
   return d.poly();
 }
@@ -67,7 +68,9 @@ void wanderer(Canvas& c, Pt feet, double h, Rgb colour) {
               {feet.x + 6 * s, feet.y}},
          solid(colour));
   c.fill(circle({feet.x, feet.y - 56 * s}, 5 * s), solid(colour));
-  c.fill(Poly{{feet.x + 6 * s, feet.y - 50 * s}, {feet.x + 22 * s, feet.y - 40 * s}, {feet.x + 6 * s, feet.y - 44 * s}},
+  c.fill(Poly{{feet.x + 6 * s, feet.y - 50 * s},
+              {feet.x + 22 * s, feet.y - 40 * s},
+              {feet.x + 6 * s, feet.y - 44 * s}},
          solid(colour));
 }
 
@@ -79,12 +82,22 @@ void ruinAtSunset(Canvas& c) {
   const Rgb ruin = rgb(62, 32, 52), rim = rgb(255, 170, 90);
   // The broken arch of the entrance and the columns beside it.
   Path arch({58, 262});
-  arch.to({58, 120}).cubic({58, 70}, {100, 56}, {124, 60}).to({132, 82}).quad({104, 80}, {88, 118}).to({88, 262});
+  arch.to({58, 120})
+      .cubic({58, 70}, {100, 56}, {124, 60})
+      .to({132, 82})
+      .quad({104, 80}, {88, 118})
+      .to({88, 262});
   c.fill(arch.poly(), solid(ruin));
-  c.fill(Poly{{150, 262}, {150, 96}, {158, 90}, {164, 100}, {172, 92}, {178, 98}, {178, 262}}, solid(ruin));
+  c.fill(Poly{{150, 262}, {150, 96}, {158, 90}, {164, 100}, {172, 92}, {178, 98}, {178, 262}},
+         solid(ruin));
   c.fill(rect(142, 84, 44, 10), solid(ruin));
   for (const auto& [x, top] : {std::pair{228.0, 150.0}, std::pair{262.0, 176.0}}) {
-    c.fill(Poly{{x, 262}, {x, top + 6}, {x + 6, top}, {x + 12, top + 8}, {x + 18, top + 2}, {x + 18, 262}},
+    c.fill(Poly{{x, 262},
+                {x, top + 6},
+                {x + 6, top},
+                {x + 12, top + 8},
+                {x + 18, top + 2},
+                {x + 18, 262}},
            solid(ruin));
     c.stroke(Poly{{x + 18, top + 2}, {x + 18, 240}}, 1.5, rim, false);
   }
@@ -108,12 +121,14 @@ void sealedGate(Canvas& c) {
     for (int col = -1; col < 7; ++col) {
       const double x = col * 50 + (row % 2) * 25;
       const Rgb stone = shade(rgb(110, 80, 62), 0.7 + 0.3 * hash01(row, col, 7));
-      c.fill(rect(x + 1, y + 1, 48, 20), [=](double px, double py) { return shade(stone, torchlight(px, py)); });
+      c.fill(rect(x + 1, y + 1, 48, 20),
+             [=](double px, double py) { return shade(stone, torchlight(px, py)); });
     }
   }
   c.fill(Poly{{0, 300}, {300, 300}, {210, 238}, {90, 238}},
          linear({0, 238}, rgb(60, 46, 40), {0, 300}, rgb(110, 86, 70)));
-  for (int k = -4; k <= 4; ++k) c.stroke(Poly{{150.0 + k * 12, 238}, {150.0 + k * 60, 300}}, 1, rgb(40, 30, 26), false);
+  for (int k = -4; k <= 4; ++k)
+    c.stroke(Poly{{150.0 + k * 12, 238}, {150.0 + k * 60, 300}}, 1, rgb(40, 30, 26), false);
   const Poly gate = rect(86, 54, 128, 184);
   c.fill(rect(76, 44, 148, 194), linear({76, 44}, rgb(120, 96, 74), {224, 238}, rgb(60, 46, 40)));
   c.fill(gate, linear({86, 54}, rgb(104, 84, 66), {214, 238}, rgb(50, 38, 34)));
@@ -135,7 +150,8 @@ void desertNight(Canvas& c) {
   stars(c, 90, 190, 3);
   halo(c, {226, 64}, 46, rgb(120, 130, 170), rgb(20, 26, 56));
   c.fill(circle({226, 64}, 22), radial({220, 58}, 26, rgb(255, 255, 236), rgb(200, 206, 220)));
-  for (const auto& [p, r] : {std::pair{Pt{218, 58}, 4.0}, std::pair{Pt{232, 72}, 3.0}, std::pair{Pt{228, 54}, 2.0}}) {
+  for (const auto& [p, r] :
+       {std::pair{Pt{218, 58}, 4.0}, std::pair{Pt{232, 72}, 3.0}, std::pair{Pt{228, 54}, 2.0}}) {
     c.fill(circle(p, r), solid(rgb(200, 200, 210)));
   }
   c.fill(ridge(196, 8, 5), solid(rgb(30, 30, 58)));
@@ -164,7 +180,8 @@ void cityAtNight(Canvas& c) {
     double x = -10;
     int i = 0;
     while (x < 310) {
-      const double w = 22 + 30 * hash01(layer, i), h = (layer ? 60 : 100) + 90 * hash01(layer, i, 1);
+      const double w = 22 + 30 * hash01(layer, i),
+                   h = (layer ? 60 : 100) + 90 * hash01(layer, i, 1);
       const Rgb wall = layer ? rgb(26, 18, 36) : rgb(50, 36, 66);
       c.fill(rect(x, 300 - h - (layer ? 0 : 30), w, h + 30), solid(wall));
       for (double wy = 300 - h - (layer ? 0 : 30) + 8; wy < 290; wy += 10) {
@@ -181,7 +198,8 @@ void cityAtNight(Canvas& c) {
   Pen pen(c, kWholeView);
   drawGlow(pen, Poly{{40, 180}, {40, 230}}, rgb(255, 80, 200), 1.6);
   drawGlow(pen, rect(190, 150, 60, 18), rgb(90, 220, 255), 1.4, true);
-  drawGlow(pen, Poly{{198, 159}, {208, 154}, {218, 162}, {228, 154}, {240, 160}}, rgb(255, 230, 90), 1.2);
+  drawGlow(pen, Poly{{198, 159}, {208, 154}, {218, 162}, {228, 154}, {240, 160}}, rgb(255, 230, 90),
+           1.2);
 }
 
 void rainyAlley(Canvas& c) {
@@ -199,7 +217,8 @@ void rainyAlley(Canvas& c) {
   c.fill(Poly{{0, 300}, {120, 200}, {180, 200}, {300, 300}},
          linear({0, 200}, rgb(30, 30, 40), {0, 300}, rgb(60, 60, 76)));
   halo(c, {214, 110}, 40, rgb(120, 96, 60), rgb(34, 22, 26));
-  c.fill(Poly{{214, 116}, {160, 300}, {272, 300}}, linear({214, 116}, rgb(96, 84, 66), {214, 300}, rgb(56, 54, 60)));
+  c.fill(Poly{{214, 116}, {160, 300}, {272, 300}},
+         linear({214, 116}, rgb(96, 84, 66), {214, 300}, rgb(56, 54, 60)));
   c.fill(circle({214, 110}, 7), radial({214, 110}, 7, rgb(255, 250, 220), rgb(255, 200, 100)));
   c.stroke(Poly{{214, 102}, {236, 96}, {250, 96}}, 2.4, rgb(20, 20, 24), false);
   for (int i = 0; i < 5; ++i) {
@@ -236,7 +255,8 @@ void fortressUnderRedSky(Canvas& c) {
   }
   for (int i = 0; i < 40; ++i) {
     const Pt p{40 + 220 * hash01(i, 41), 110 + 170 * hash01(i, 42)};
-    if (p.y > 150 || (p.x > 100 && p.x < 200)) c.fill(rect(p.x, p.y, 4, 2), solid(rgb(255, 60, 40)));
+    if (p.y > 150 || (p.x > 100 && p.x < 200))
+      c.fill(rect(p.x, p.y, 4, 2), solid(rgb(255, 60, 40)));
   }
   halo(c, {150, 40}, 10, rgb(255, 60, 40), mass);
   c.fill(ridge(280, 6, 9), solid(rgb(10, 4, 8)));

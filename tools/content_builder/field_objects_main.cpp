@@ -18,12 +18,18 @@ const Rgb kMarble = rgb(226, 216, 210);
 const Rgb kRed = rgb(190, 24, 30);
 const FlameColours kRedFlame{rgb(140, 10, 20), rgb(230, 40, 30), rgb(255, 200, 150)};
 
-const FigureLook kSoldier{
-    rgb(226, 178, 140), rgb(110, 116, 96), rgb(70, 74, 60), rgb(50, 36, 26), rgb(150, 150, 160), false, false, true};
-const FigureLook kResearcher{rgb(232, 190, 156), rgb(236, 238, 240), rgb(60, 70, 90), rgb(90, 70, 50),
-                             rgb(120, 170, 200)};
-const FigureLook kSleeper{rgb(240, 214, 200), rgb(220, 226, 236), rgb(220, 226, 236), rgb(200, 200, 220),
-                          rgb(150, 190, 230)};
+const FigureLook kSoldier{rgb(226, 178, 140),
+                          rgb(110, 116, 96),
+                          rgb(70, 74, 60),
+                          rgb(50, 36, 26),
+                          rgb(150, 150, 160),
+                          false,
+                          false,
+                          true};
+const FigureLook kResearcher{rgb(232, 190, 156), rgb(236, 238, 240), rgb(60, 70, 90),
+                             rgb(90, 70, 50), rgb(120, 170, 200)};
+const FigureLook kSleeper{rgb(240, 214, 200), rgb(220, 226, 236), rgb(220, 226, 236),
+                          rgb(200, 200, 220), rgb(150, 190, 230)};
 
 }  // namespace
 
@@ -64,18 +70,23 @@ std::vector<ObjectPicture> mainObjectPictures() {
        [](Canvas& c) { drawTablet(c, kGreyStone, false); },
        [](Canvas& c) { drawLever(c, kGreyStone, rgb(90, 84, 80), false); }},
       // Area 2, from 13.
-      {[](Canvas& c) { drawWell(c, kGreyStone, kWood); }, [](Canvas& c) { drawSarcophagus(c, kGreyStone, kGold); },
-       [](Canvas& c) { drawStatue(c, statueLook(kGreyStone), Pose::Guard, shade(kGreyStone, 0.85)); },
+      {[](Canvas& c) { drawWell(c, kGreyStone, kWood); },
+       [](Canvas& c) { drawSarcophagus(c, kGreyStone, kGold); },
+       [](Canvas& c) {
+         drawStatue(c, statueLook(kGreyStone), Pose::Guard, shade(kGreyStone, 0.85));
+       },
        [](Canvas& c) { drawBrazier(c, rgb(90, 80, 76), kFireFlame); },
-       [](Canvas& c) { drawCrystal(c, rgb(90, 170, 255), kGreyStone); }, [](Canvas& c) { drawWeb(c); },
-       [](Canvas& c) { drawCamp(c); }},
+       [](Canvas& c) { drawCrystal(c, rgb(90, 170, 255), kGreyStone); },
+       [](Canvas& c) { drawWeb(c); }, [](Canvas& c) { drawCamp(c); }},
       // Area 3, from 21.
-      {[](Canvas& c) { drawTablet(c, kBlueStone, true); }, [](Canvas& c) { drawRubble(c, kBlueStone, 22, true); },
+      {[](Canvas& c) { drawTablet(c, kBlueStone, true); },
+       [](Canvas& c) { drawRubble(c, kBlueStone, 22, true); },
        [](Canvas& c) {
          drawDoor(c, {DoorKind::Bars, kBlueStone, rgb(70, 66, 66)});
        },
        [](Canvas& c) { drawUrns(c, rgb(170, 96, 60), 4, 24); },
-       [](Canvas& c) { drawFountain(c, kBlueStone, rgb(80, 150, 200)); }, [](Canvas& c) { drawGiantSkull(c, kBone); },
+       [](Canvas& c) { drawFountain(c, kBlueStone, rgb(80, 150, 200)); },
+       [](Canvas& c) { drawGiantSkull(c, kBone); },
        [](Canvas& c) { drawMagicCircle(c, rgb(170, 110, 255)); },
        [](Canvas& c) { drawControlPanel(c, rgb(100, 104, 116), kCyan); }},
       // Area 4, from 29 (28 is the console above).

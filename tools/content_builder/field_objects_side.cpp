@@ -13,8 +13,13 @@ const Rgb kWood = rgb(130, 86, 50);
 const Rgb kGunmetal = rgb(84, 88, 100);
 const Rgb kRedLight = rgb(255, 60, 40);
 
-const FigureLook kThug{
-    rgb(226, 176, 136), rgb(44, 44, 50), rgb(36, 36, 40), rgb(30, 22, 20), rgb(200, 30, 34), true, true};
+const FigureLook kThug{rgb(226, 176, 136),
+                       rgb(44, 44, 50),
+                       rgb(36, 36, 40),
+                       rgb(30, 22, 20),
+                       rgb(200, 30, 34),
+                       true,
+                       true};
 const FigureLook kBouncer{rgb(150, 104, 76),
                           rgb(30, 30, 34),
                           rgb(30, 30, 34),
@@ -27,9 +32,10 @@ const FigureLook kBouncer{rgb(150, 104, 76),
                           false,
                           false,
                           186};
-const FigureLook kDrunk{rgb(232, 180, 150), rgb(150, 120, 70), rgb(70, 66, 80), rgb(120, 110, 100), rgb(120, 40, 40)};
-const FigureLook kCaptive{rgb(238, 200, 176), rgb(240, 240, 244), rgb(240, 240, 244), rgb(170, 60, 50),
-                          rgb(200, 200, 210)};
+const FigureLook kDrunk{rgb(232, 180, 150), rgb(150, 120, 70), rgb(70, 66, 80), rgb(120, 110, 100),
+                        rgb(120, 40, 40)};
+const FigureLook kCaptive{rgb(238, 200, 176), rgb(240, 240, 244), rgb(240, 240, 244),
+                          rgb(170, 60, 50), rgb(200, 200, 210)};
 
 }  // namespace
 
@@ -61,7 +67,8 @@ std::vector<ObjectPicture> sideObjectPictures() {
   };
   const std::vector<std::function<void(Canvas&)>> numbered[] = {
       // Map 1, the alleys, from 6.
-      {[](Canvas& c) { drawFireBarrel(c, kRust); }, [](Canvas& c) { drawNeonSign(c, rgb(255, 80, 200)); },
+      {[](Canvas& c) { drawFireBarrel(c, kRust); },
+       [](Canvas& c) { drawNeonSign(c, rgb(255, 80, 200)); },
        [](Canvas& c) { drawMotorbike(c, rgb(200, 40, 40)); },
        [](Canvas& c) {
          Pen pen = standing(c, 0, 1.42);
@@ -72,8 +79,10 @@ std::vector<ObjectPicture> sideObjectPictures() {
          drawPerson(pen, kThug, Pose::Standing);
        },
        [](Canvas& c) { drawTires(c); }, [](Canvas& c) { drawBoxesWithCat(c); },
-       [](Canvas& c) { drawSlotMachine(c, rgb(150, 30, 120)); }, [](Canvas& c) { drawPhoneBooth(c, rgb(200, 40, 40)); },
-       [](Canvas& c) { drawBillboard(c, rgb(250, 190, 60)); }, [](Canvas& c) { drawFence(c, rgb(170, 176, 180)); },
+       [](Canvas& c) { drawSlotMachine(c, rgb(150, 30, 120)); },
+       [](Canvas& c) { drawPhoneBooth(c, rgb(200, 40, 40)); },
+       [](Canvas& c) { drawBillboard(c, rgb(250, 190, 60)); },
+       [](Canvas& c) { drawFence(c, rgb(170, 176, 180)); },
        [](Canvas& c) { drawHydrant(c, rgb(210, 40, 30)); },
        [](Canvas& c) {
          Pen pen = standing(c, 0, 1.3);

@@ -19,7 +19,10 @@ struct SheetSet {
 
 std::vector<SheetSet> sheetSets(bool side) {
   if (side) return {{"1", art::alleyStyle()}, {"3", art::fortressStyle()}};
-  return {{"1", art::ruinStyle()}, {"4", art::labStyle()}, {"5", art::hiveStyle()}, {"6", art::sanctumStyle()}};
+  return {{"1", art::ruinStyle()},
+          {"4", art::labStyle()},
+          {"5", art::hiveStyle()},
+          {"6", art::sanctumStyle()}};
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ int writeFieldPictures(const morak::Edition& edition, const std::filesystem::pat
     write("chip" + set.digits + "2.dat", sheets.strips);
     write("chip" + set.digits + "3.dat", sheets.main);
   }
-  for (const art::ObjectPicture& object : side ? art::sideObjectPictures() : art::mainObjectPictures()) {
+  for (const art::ObjectPicture& object :
+       side ? art::sideObjectPictures() : art::mainObjectPictures()) {
     write(object.name, art::objectSheet(object.paint));
   }
   for (int n = 1; n <= art::kLoadingScenes; ++n) {

@@ -42,7 +42,8 @@ Poly frontArc(Vec3 centre, double r, int steps = 24) {
   Poly p;
   for (int i = 0; i <= steps; ++i) {
     const double t = std::numbers::pi * (1 - static_cast<double>(i) / steps);
-    p.push_back(project({centre.x + r / 100 * std::cos(t), centre.y, centre.z - r / 100 * std::sin(t)}));
+    p.push_back(
+        project({centre.x + r / 100 * std::cos(t), centre.y, centre.z - r / 100 * std::sin(t)}));
   }
   return p;
 }
@@ -51,7 +52,8 @@ Poly fullCircle(Vec3 centre, double r, int steps = 48) {
   Poly p;
   for (int i = 0; i < steps; ++i) {
     const double t = 2 * std::numbers::pi * i / steps;
-    p.push_back(project({centre.x + r / 100 * std::cos(t), centre.y, centre.z + r / 100 * std::sin(t)}));
+    p.push_back(
+        project({centre.x + r / 100 * std::cos(t), centre.y, centre.z + r / 100 * std::sin(t)}));
   }
   return p;
 }
@@ -65,7 +67,7 @@ double halfWidthAt(const std::vector<std::pair<double, double>>& rows, double y)
     if (y0 != y1 && (y - y0) * (y - y1) <= 0) return w0 + (w1 - w0) * (y - y0) / (y1 - y0);
   }
   return std::abs(y - rows.front().first) < std::abs(y - rows.back().first) ? rows.front().second
-                                                                             : rows.back().second;
+                                                                            : rows.back().second;
 }
 
 }  // namespace
@@ -118,8 +120,8 @@ void drawLathe(Canvas& c, Vec3 base, const Poly& profile, const LatheLook& look)
     c.fill(rim, solid(topColour));
     if (look.open) {
       const Poly inner = fullCircle(topCentre, profile.back().x * 0.82);
-      c.fill(inner,
-             linear(project(topCentre + Vec3{0, 0, 0.2}), shade(colour, 0.25), project(topCentre), shade(colour, 0.5)));
+      c.fill(inner, linear(project(topCentre + Vec3{0, 0, 0.2}), shade(colour, 0.25),
+                           project(topCentre), shade(colour, 0.5)));
       c.stroke(inner, look.ink * 0.9 / base.z, kFieldInk, true);
     }
     c.stroke(rim, look.ink * 1.2 / base.z, kFieldInk, true);

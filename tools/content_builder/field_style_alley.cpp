@@ -15,8 +15,9 @@ const Rgb kRust = rgb(150, 84, 44);
 const Rgb kSewer = rgb(70, 84, 52);
 
 void concreteBand(Pen& pen, double length, double b0, double b1, const Light& light) {
-  pen.fill(rect(0, b0, length, b1 - b0),
-           litPaint(linear({0, b0}, shade(kConcrete, 1.1), {0, b1}, shade(kConcrete, 0.75)), light));
+  pen.fill(
+      rect(0, b0, length, b1 - b0),
+      litPaint(linear({0, b0}, shade(kConcrete, 1.1), {0, b1}, shade(kConcrete, 0.75)), light));
   for (int i = 0; i * 9 < length; ++i) {
     const Pt p{i * 9 + 9 * hash01(i, 21), b0 + 2 + (b1 - b0 - 4) * hash01(i, 22)};
     pen.fill(circle(p, 0.9), shade(kConcrete, 0.6));
@@ -39,14 +40,17 @@ void graffiti(Pen& pen, Pt at) {
 
 void lamp(Pen& pen, Pt c) {
   pen.shape(rect(c.x - 4, c.y - 16, 8, 6), rgb(50, 50, 54), kFieldInk, 1);
-  pen.shape(ellipse(c, 7, 10), radial({c.x - 2, c.y - 2}, 12, rgb(255, 250, 210), rgb(240, 170, 50)), kFieldInk, 1);
-  for (double dx : {-3.5, 0.0, 3.5}) pen.stroke(Poly{{c.x + dx, c.y - 10}, {c.x + dx * 1.3, c.y + 10}}, 1, kFieldInk);
+  pen.shape(ellipse(c, 7, 10),
+            radial({c.x - 2, c.y - 2}, 12, rgb(255, 250, 210), rgb(240, 170, 50)), kFieldInk, 1);
+  for (double dx : {-3.5, 0.0, 3.5})
+    pen.stroke(Poly{{c.x + dx, c.y - 10}, {c.x + dx * 1.3, c.y + 10}}, 1, kFieldInk);
   pen.stroke(Poly{{c.x - 7, c.y}, {c.x + 7, c.y}}, 1, kFieldInk);
 }
 
 void drain(Pen& pen, double a) {
   pen.shape(rect(a - 12, 176, 24, 18), rgb(34, 32, 30), kFieldInk, 1.2);
-  for (double x = a - 9; x <= a + 9; x += 4.5) pen.stroke(Poly{{x, 177}, {x, 193}}, 1.6, rgb(90, 86, 80));
+  for (double x = a - 9; x <= a + 9; x += 4.5)
+    pen.stroke(Poly{{x, 177}, {x, 193}}, 1.6, rgb(90, 86, 80));
   pen.fill(Poly{{a - 6, 194}, {a + 6, 194}, {a + 9, 200}, {a - 9, 200}}, rgb(90, 140, 60));
 }
 
@@ -60,13 +64,15 @@ class AlleyStyle : public TileStyle {
     drawBlocks(pen, {{0, 0, length, 180}, 25, 10, 12.5, 31}, kBrick, light);
     concreteBand(pen, length, 180, 200, light);
     drawPipe(pen, -2, length + 2, 32, 3.5, kRust, light);
-    for (double a = 12.5; a < length; a += 50) pen.shape(rect(a - 2, 26, 4, 12), rgb(70, 60, 54), kFieldInk, 0.8);
+    for (double a = 12.5; a < length; a += 50)
+      pen.shape(rect(a - 2, 26, 4, 12), rgb(70, 60, 54), kFieldInk, 0.8);
     if (part == WallPart::Front) {
       graffiti(pen, {112, 112});
-      pen.shape(rect(62, 60, 34, 46), linear({62, 60}, rgb(236, 226, 190), {96, 106}, rgb(186, 170, 130)), kFieldInk,
-                1);
+      pen.shape(rect(62, 60, 34, 46),
+                linear({62, 60}, rgb(236, 226, 190), {96, 106}, rgb(186, 170, 130)), kFieldInk, 1);
       pen.fill(rect(66, 66, 26, 18), rgb(60, 50, 60));
-      for (double b = 88; b < 104; b += 4) pen.stroke(Poly{{66, b}, {92, b}}, 1.2, rgb(120, 100, 90));
+      for (double b = 88; b < 104; b += 4)
+        pen.stroke(Poly{{66, b}, {92, b}}, 1.2, rgb(120, 100, 90));
     }
     if (variant == 1) lamp(pen, {25, 62});
     if (variant == 2) {
@@ -81,7 +87,8 @@ class AlleyStyle : public TileStyle {
   void ceiling(Pen& pen, bool alternative) const override {
     const Light light = alternative ? lightPool(evenLight(), {150, 25}, 110, 0.45) : evenLight();
     pen.fill(rect(-60, 0, 420, 50), litPaint(solid(shade(kConcrete, 0.7)), light));
-    for (double d : {0.0, 25.0, 50.0}) pen.stroke(Poly{{-60, d}, {360, d}}, 1.5, shade(kConcrete, 0.4));
+    for (double d : {0.0, 25.0, 50.0})
+      pen.stroke(Poly{{-60, d}, {360, d}}, 1.5, shade(kConcrete, 0.4));
     // Two pipes running along the passage.
     for (double a : {80.0, 222.0}) {
       const Poly pipe = rect(a - 5, -2, 10, 54);
@@ -91,7 +98,8 @@ class AlleyStyle : public TileStyle {
     }
     if (alternative) {
       const Poly grate = rect(110, 8, 80, 34);
-      pen.shape(grate, radial({150, 25}, 50, rgb(210, 230, 255), rgb(90, 120, 170)), kFieldInk, 2.5);
+      pen.shape(grate, radial({150, 25}, 50, rgb(210, 230, 255), rgb(90, 120, 170)), kFieldInk,
+                2.5);
       for (double a = 120; a < 190; a += 10) pen.stroke(Poly{{a, 8}, {a, 42}}, 3, rgb(40, 40, 46));
     }
   }

@@ -11,8 +11,10 @@
 namespace art {
 namespace {
 
-const PanelLook kArmour{rgb(76, 80, 92), rgb(20, 20, 26), rgb(124, 128, 142), rgb(42, 44, 52), rgb(76, 80, 92), 0.06};
-const PanelLook kDeck{rgb(58, 60, 68), rgb(18, 18, 22), rgb(92, 94, 104), rgb(34, 36, 42), rgb(110, 112, 120), 0.05};
+const PanelLook kArmour{rgb(76, 80, 92), rgb(20, 20, 26), rgb(124, 128, 142),
+                        rgb(42, 44, 52), rgb(76, 80, 92), 0.06};
+const PanelLook kDeck{rgb(58, 60, 68), rgb(18, 18, 22),    rgb(92, 94, 104),
+                      rgb(34, 36, 42), rgb(110, 112, 120), 0.05};
 const Rgb kRedLight = rgb(255, 60, 40);
 const Rgb kOrange = rgb(255, 150, 40);
 
@@ -34,7 +36,8 @@ void hazard(Pen& pen, double length, double b0, double b1) {
   pen.fill(band, rgb(230, 190, 40));
   pen.pushClip(band);
   for (double a = -20; a < length + 20; a += 12) {
-    pen.fill(Poly{{a, b1}, {a + 6, b1}, {a + 6 + (b1 - b0), b0}, {a + (b1 - b0), b0}}, rgb(24, 22, 20));
+    pen.fill(Poly{{a, b1}, {a + 6, b1}, {a + 6 + (b1 - b0), b0}, {a + (b1 - b0), b0}},
+             rgb(24, 22, 20));
   }
   pen.popClip();
   pen.stroke(band, 1, kFieldInk, true);
@@ -45,7 +48,8 @@ void armourWall(Pen& pen, double length, int variant) {
   if (variant == 1) light = lightPool(light, {25, 90}, 60, 0.35);
   pen.fill(rect(0, 0, length, 20), rgb(32, 32, 38));
   for (double a = 12.5; a < length; a += 25) {
-    pen.shape(rect(a - 5, 7, 10, 6), radial({a, 10}, 7, rgb(255, 220, 160), kOrange), kFieldInk, 0.8);
+    pen.shape(rect(a - 5, 7, 10, 6), radial({a, 10}, 7, rgb(255, 220, 160), kOrange), kFieldInk,
+              0.8);
   }
   drawPanels(pen, {0, 20, length, 166}, 50, 73, kArmour, light, 71);
   for (double a = 0; a <= length; a += 50) {
@@ -94,17 +98,18 @@ class FortressStyle : public TileStyle {
         }
         const bool lamp = hash01(col, row, 7) < 0.12;
         // Under the alarm the plates catch its red light.
-        const double alarm = alternative ? std::max(0.0, 1 - std::hypot(c.x - 150, (c.y - 25) * 2.5) / 110) : 0;
+        const double alarm =
+            alternative ? std::max(0.0, 1 - std::hypot(c.x - 150, (c.y - 25) * 2.5) / 110) : 0;
         const Rgb lampColour = mix(kOrange, kRedLight, alarm);
         pen.fill(hex, lamp ? radial(c, r, rgb(255, 230, 170), lampColour)
-                           : linear({c.x, c.y - r}, mix(rgb(88, 90, 100), rgb(200, 60, 50), alarm), {c.x, c.y + r},
-                                    mix(rgb(50, 52, 60), rgb(120, 30, 30), alarm)));
+                           : linear({c.x, c.y - r}, mix(rgb(88, 90, 100), rgb(200, 60, 50), alarm),
+                                    {c.x, c.y + r}, mix(rgb(50, 52, 60), rgb(120, 30, 30), alarm)));
       }
     }
     if (alternative) {
       pen.shape(rect(126, 11, 48, 28), rgb(40, 40, 46), kFieldInk, 1.5);
-      pen.shape(ellipse({150, 25}, 17, 10), radial({146, 22}, 18, rgb(255, 220, 200), rgb(220, 20, 20)), kFieldInk,
-                1.2);
+      pen.shape(ellipse({150, 25}, 17, 10),
+                radial({146, 22}, 18, rgb(255, 220, 200), rgb(220, 20, 20)), kFieldInk, 1.2);
       pen.stroke(Poly{{137, 25}, {163, 25}}, 1.2, rgb(120, 10, 10));
     }
   }
@@ -112,7 +117,8 @@ class FortressStyle : public TileStyle {
   void floor(Pen& pen, bool alternative) const override {
     if (alternative) {
       pen.fill(rect(-60, 0, 420, 50), radial({150, 25}, 180, rgb(255, 200, 150), rgb(150, 10, 10)));
-      for (double a = -60; a <= 360; a += 10) pen.stroke(Poly{{a, 0}, {a, 50}}, 2.6, rgb(26, 24, 28));
+      for (double a = -60; a <= 360; a += 10)
+        pen.stroke(Poly{{a, 0}, {a, 50}}, 2.6, rgb(26, 24, 28));
       for (double d : {0.0, 25.0, 50.0}) pen.stroke(Poly{{-60, d}, {360, d}}, 3, rgb(26, 24, 28));
       return;
     }

@@ -29,7 +29,8 @@ void vein(Pen& pen, Pt start, double angle, double length, int seed, int depth =
   drawGlow(pen, line, shade(kVein, depth ? 0.75 : 1.0), depth ? 0.6 : 0.9);
   if (depth < 1) {
     const Pt mid = line[2];
-    vein(pen, mid, angle + (hash01(seed, 5) > 0.5 ? 0.9 : -0.9), length * 0.5, seed * 7 + 1, depth + 1);
+    vein(pen, mid, angle + (hash01(seed, 5) > 0.5 ? 0.9 : -0.9), length * 0.5, seed * 7 + 1,
+         depth + 1);
   }
 }
 
@@ -40,27 +41,31 @@ void rib(Pen& pen, double a, double w) {
   right.to({a + w, -2}).cubic({a + w * 0.5, 50}, {a + w * 0.45, 150}, {a + w, 202}).to({a, 202});
   const Poly r = symmetric(right.poly(), a);
   pen.fill(r, linear({a - w, 0}, shade(kRib, 0.55), {a + w, 0}, shade(kRib, 1.1)));
-  pen.stroke(Poly{{a - w * 0.05, 10}, {a - w * 0.15, 100}, {a - w * 0.05, 190}}, w * 0.25, rgb(170, 150, 200));
-  for (double b : {40.0, 100.0, 160.0}) pen.stroke(Poly{{a - w * 0.5, b}, {a + w * 0.5, b + 3}}, 1, kFieldInk);
+  pen.stroke(Poly{{a - w * 0.05, 10}, {a - w * 0.15, 100}, {a - w * 0.05, 190}}, w * 0.25,
+             rgb(170, 150, 200));
+  for (double b : {40.0, 100.0, 160.0})
+    pen.stroke(Poly{{a - w * 0.5, b}, {a + w * 0.5, b + 3}}, 1, kFieldInk);
   pen.stroke(r, 1.3, kFieldInk, true);
 }
 
 void membrane(Pen& pen, double length, const Light& light, int seed) {
-  pen.fill(rect(0, 0, length, 200), litPaint(
-                                        [](double a, double b) {
-                                          const double ripple =
-                                              0.85 + 0.15 * std::sin(a * 0.5 + std::sin(b * 0.07) * 3);
-                                          return shade(kFlesh, ripple);
-                                        },
-                                        light));
+  pen.fill(rect(0, 0, length, 200),
+           litPaint(
+               [](double a, double b) {
+                 const double ripple = 0.85 + 0.15 * std::sin(a * 0.5 + std::sin(b * 0.07) * 3);
+                 return shade(kFlesh, ripple);
+               },
+               light));
   for (int i = 0; i * 25 < length; ++i) {
-    vein(pen, {i * 25 + 25 * hash01(i, seed), 10 + 20 * hash01(i, seed + 1)}, std::numbers::pi / 2, 90, i + seed);
+    vein(pen, {i * 25 + 25 * hash01(i, seed), 10 + 20 * hash01(i, seed + 1)}, std::numbers::pi / 2,
+         90, i + seed);
     vein(pen, {i * 25 + 25 * hash01(i, seed + 2), 190}, -std::numbers::pi / 2, 70, i + seed + 40);
   }
 }
 
 void pod(Pen& pen, Pt c) {
-  pen.shape(ellipse(c, 12, 20), radial({c.x - 3, c.y - 5}, 22, rgb(255, 236, 160), shade(kAmber, 0.7)), kFieldInk, 1.3);
+  pen.shape(ellipse(c, 12, 20),
+            radial({c.x - 3, c.y - 5}, 22, rgb(255, 236, 160), shade(kAmber, 0.7)), kFieldInk, 1.3);
   pen.fill(ellipse({c.x + 1, c.y + 2}, 4, 8), rgb(120, 50, 20));
   pen.stroke(arc(c, 10, 17, 3.4, 4.6), 1.2, rgb(255, 250, 220));
 }
@@ -96,7 +101,8 @@ class HiveStyle : public TileStyle {
       pen.shape(hole, radial({150, 110}, 40, rgb(20, 8, 24), rgb(90, 50, 100)), kFieldInk, 1.6);
       for (int k = 0; k < 8; ++k) {
         const double t = 2 * std::numbers::pi * k / 8;
-        pen.stroke(Poly{{150, 110}, {150 + 30 * std::cos(t), 110 + 40 * std::sin(t)}}, 1.6, rgb(120, 90, 140));
+        pen.stroke(Poly{{150, 110}, {150 + 30 * std::cos(t), 110 + 40 * std::sin(t)}}, 1.6,
+                   rgb(120, 90, 140));
       }
     }
   }
@@ -104,7 +110,8 @@ class HiveStyle : public TileStyle {
   void ceiling(Pen& pen, bool alternative) const override {
     const Light light = alternative ? lightPool(evenLight(), {150, 25}, 120, 0.7) : evenLight();
     pen.fill(rect(-60, 0, 420, 50), litPaint(solid(shade(kFlesh, 0.8)), light));
-    for (int i = 0; i < 8; ++i) vein(pen, {-40 + i * 50.0, 5}, 0.3 + 0.4 * hash01(i, 5), 60, i + 70);
+    for (int i = 0; i < 8; ++i)
+      vein(pen, {-40 + i * 50.0, 5}, 0.3 + 0.4 * hash01(i, 5), 60, i + 70);
     for (double d : {12.0, 37.0}) {
       const Poly band = rect(-60, d - 4, 420, 8);
       pen.fill(band, linear({0, d - 4}, shade(kRib, 1.15), {0, d + 4}, shade(kRib, 0.55)));
@@ -114,7 +121,8 @@ class HiveStyle : public TileStyle {
       // The eye.
       const Poly white = ellipse({150, 25}, 34, 17);
       pen.shape(white, radial({150, 25}, 34, rgb(255, 230, 200), rgb(200, 110, 60)), kFieldInk, 2);
-      pen.fill(ellipse({150, 25}, 14, 12), radial({150, 25}, 14, rgb(255, 250, 120), rgb(230, 60, 20)));
+      pen.fill(ellipse({150, 25}, 14, 12),
+               radial({150, 25}, 14, rgb(255, 250, 120), rgb(230, 60, 20)));
       pen.fill(ellipse({150, 25}, 3, 10), rgb(20, 6, 8));
       pen.fill(circle({144, 20}, 2.5), 0xFFFFFF);
     }
@@ -122,7 +130,8 @@ class HiveStyle : public TileStyle {
 
   void floor(Pen& pen, bool alternative) const override {
     if (alternative) {
-      pen.fill(rect(-60, 0, 420, 50), radial({150, 25}, 190, rgb(200, 255, 150), shade(kSlime, 0.45)));
+      pen.fill(rect(-60, 0, 420, 50),
+               radial({150, 25}, 190, rgb(200, 255, 150), shade(kSlime, 0.45)));
       for (int i = 0; i < 18; ++i) {
         const Pt p{20 + 260 * hash01(i, 81), 4 + 42 * hash01(i, 82)};
         const double r = 2 + 4 * hash01(i, 83);
@@ -138,7 +147,9 @@ class HiveStyle : public TileStyle {
         const Pt c{col * 25 + (row % 2) * 12.5, row * 12.5 + 6};
         const Poly scale = ellipse(c, 13, 7.5);
         const Rgb base = shade(kRib, 0.8 + 0.25 * hash01(row, col, 9));
-        pen.shape(scale, linear({c.x, c.y - 7}, shade(base, 1.25), {c.x, c.y + 7}, shade(base, 0.5)), kFieldInk, 1);
+        pen.shape(scale,
+                  linear({c.x, c.y - 7}, shade(base, 1.25), {c.x, c.y + 7}, shade(base, 0.5)),
+                  kFieldInk, 1);
       }
     }
   }

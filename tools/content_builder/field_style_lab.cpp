@@ -10,7 +10,8 @@ namespace {
 
 const PanelLook kSteel{rgb(118, 130, 146), rgb(36, 40, 50),    rgb(176, 188, 204),
                        rgb(70, 78, 94),    rgb(150, 160, 178), 0.05};
-const PanelLook kBase{rgb(78, 86, 100), rgb(30, 34, 42), rgb(120, 130, 146), rgb(46, 52, 62), rgb(78, 86, 100), 0.03};
+const PanelLook kBase{rgb(78, 86, 100), rgb(30, 34, 42),  rgb(120, 130, 146),
+                      rgb(46, 52, 62),  rgb(78, 86, 100), 0.03};
 const PanelLook kCeilingPanel{rgb(92, 102, 118), rgb(30, 34, 42),   rgb(132, 144, 160),
                               rgb(58, 64, 78),   rgb(92, 102, 118), 0.04};
 const PanelLook kFloorPlate{rgb(84, 90, 100), rgb(28, 30, 36),    rgb(120, 128, 140),
@@ -20,7 +21,8 @@ const Rgb kDuct = rgb(96, 104, 116);
 
 // The ancients' sign on steel: a ring around their Ω.
 void emblem(Pen& pen, Pt c, double r) {
-  pen.shape(circle(c, r), linear({c.x - r, c.y - r}, rgb(150, 162, 178), {c.x + r, c.y + r}, rgb(76, 84, 98)),
+  pen.shape(circle(c, r),
+            linear({c.x - r, c.y - r}, rgb(150, 162, 178), {c.x + r, c.y + r}, rgb(76, 84, 98)),
             kFieldInk, 1.4);
   drawGlow(pen, circle(c, r * 0.78), kCyan, 1.4, true);
   const Poly o = omegaGlyph(c, r * 0.42);
@@ -42,7 +44,8 @@ void screen(Pen& pen, double a0, double b0, double w, double h) {
 
 void vent(Pen& pen, double a0, double b0, double w, double h) {
   pen.shape(rect(a0, b0, w, h), rgb(40, 44, 52), kFieldInk, 1);
-  for (double y = b0 + 4; y < b0 + h - 2; y += 4) pen.stroke(Poly{{a0 + 3, y}, {a0 + w - 3, y}}, 1.6, rgb(90, 98, 110));
+  for (double y = b0 + 4; y < b0 + h - 2; y += 4)
+    pen.stroke(Poly{{a0 + 3, y}, {a0 + w - 3, y}}, 1.6, rgb(90, 98, 110));
 }
 
 void steelWall(Pen& pen, double length, int variant) {
@@ -59,7 +62,8 @@ void steelWall(Pen& pen, double length, int variant) {
   drawGlow(pen, Poly{{-5, 153}, {length + 5, 153}}, kCyan, 2);
   drawPanels(pen, {0, 158, length, 200}, 25, 42, kBase, light, 6);
   for (double a = 0; a < length; a += 25) {
-    for (double y = 168; y < 192; y += 5) pen.stroke(Poly{{a + 6, y}, {a + 19, y}}, 1.4, rgb(34, 38, 46));
+    for (double y = 168; y < 192; y += 5)
+      pen.stroke(Poly{{a + 6, y}, {a + 19, y}}, 1.4, rgb(34, 38, 46));
   }
   if (variant == 1) screen(pen, 6, 40, 38, 50);
   if (variant == 2) {
@@ -82,7 +86,8 @@ class LabStyle : public TileStyle {
     if (!alternative) {
       // A light tube running down the middle of the corridor.
       pen.shape(rect(138, -2, 24, 54), rgb(40, 46, 56), kFieldInk, 1);
-      pen.fill(rect(142, -2, 16, 54), linear({142, 0}, rgb(200, 250, 255), {158, 0}, rgb(120, 200, 230)));
+      pen.fill(rect(142, -2, 16, 54),
+               linear({142, 0}, rgb(200, 250, 255), {158, 0}, rgb(120, 200, 230)));
       pen.stroke(Poly{{150, -2}, {150, 52}}, 2, 0xFFFFFF);
       return;
     }
@@ -100,15 +105,18 @@ class LabStyle : public TileStyle {
       for (int i = -6; i < 18; ++i) {
         for (int j = 0; j < 8; ++j) {
           const double a = i * 12.5 + 6, d = j * 6.25 + 3;
-          const Poly dash = (i + j) % 2 ? Poly{{a - 3, d - 1}, {a + 3, d + 1}} : Poly{{a - 3, d + 1}, {a + 3, d - 1}};
+          const Poly dash = (i + j) % 2 ? Poly{{a - 3, d - 1}, {a + 3, d + 1}}
+                                        : Poly{{a - 3, d + 1}, {a + 3, d - 1}};
           pen.stroke(dash, 1.4, rgb(112, 120, 132));
         }
       }
       return;
     }
     pen.fill(rect(-60, 0, 420, 50), radial({150, 25}, 170, rgb(170, 250, 255), rgb(20, 90, 120)));
-    for (double a = -60; a <= 360; a += 12.5) pen.stroke(Poly{{a, 0}, {a, 50}}, 2.4, rgb(40, 46, 56));
-    for (double d = 0; d <= 50; d += 6.25) pen.stroke(Poly{{-60, d}, {360, d}}, 1.6, rgb(56, 62, 74));
+    for (double a = -60; a <= 360; a += 12.5)
+      pen.stroke(Poly{{a, 0}, {a, 50}}, 2.4, rgb(40, 46, 56));
+    for (double d = 0; d <= 50; d += 6.25)
+      pen.stroke(Poly{{-60, d}, {360, d}}, 1.6, rgb(56, 62, 74));
     for (double d : {0.0, 50.0}) pen.stroke(Poly{{-60, d}, {360, d}}, 3, kFieldInk);
   }
 };

@@ -10,7 +10,8 @@
 namespace art {
 namespace {
 
-const BlockLook kSandstone{rgb(194, 158, 108), 0.09, rgb(92, 68, 46), 1.3, rgb(226, 198, 146), 0.18};
+const BlockLook kSandstone{rgb(194, 158, 108), 0.09, rgb(92, 68, 46), 1.3,
+                           rgb(226, 198, 146), 0.18};
 const BlockLook kPlinth{rgb(148, 118, 82), 0.06, rgb(78, 56, 38), 1.3, rgb(184, 154, 110), 0.1};
 const BlockLook kSlab{rgb(128, 102, 74), 0.08, rgb(60, 44, 32), 1.3, rgb(156, 128, 94), 0.12};
 const BlockLook kFlag{rgb(164, 136, 98), 0.1, rgb(84, 64, 44), 1.3, rgb(192, 166, 122), 0.15};
@@ -55,10 +56,12 @@ void wetFoot(Pen& pen, double length) {
   for (int i = 0; i * 25 < length + 25; ++i) {
     const Pt c{i * 25 + 12.5 * hash01(i, 5), 176 + 6 * hash01(i, 6)};
     const double rx = 7 + 5 * hash01(i, 7), ry = 4 + 3 * hash01(i, 8);
-    pen.fill(ellipse(c, rx, ry), linear({c.x, c.y - ry}, shade(moss, 1.2), {c.x, c.y + ry}, shade(moss, 0.7)));
+    pen.fill(ellipse(c, rx, ry),
+             linear({c.x, c.y - ry}, shade(moss, 1.2), {c.x, c.y + ry}, shade(moss, 0.7)));
     pen.fill(ellipse({c.x + rx * 0.5, c.y - ry * 0.6}, rx * 0.5, ry * 0.55), shade(moss, 0.85));
   }
-  pen.fill(rect(0, 186, length, 14), linear({0, 186}, shade(kWater, 1.3), {0, 200}, shade(kWater, 0.7)));
+  pen.fill(rect(0, 186, length, 14),
+           linear({0, 186}, shade(kWater, 1.3), {0, 200}, shade(kWater, 0.7)));
   pen.stroke(Poly{{0, 186.5}, {length, 186.5}}, 1.4, rgb(150, 200, 196));
   for (int i = 0; i * 12 < length + 12; ++i) {
     const double x = i * 12 + 6 * hash01(i, 9), y = 190 + 7 * hash01(i, 10);
@@ -91,7 +94,9 @@ class RuinStyle : public TileStyle {
     drawBlocks(pen, {{-60, 0, 360, 42}, 50, 21, 25, 21}, kSlab, light);
     // A lintel at the far edge of every cell marks the step to the next.
     const Poly beam = rect(-60, 42, 420, 8);
-    pen.fill(beam, litPaint(linear({0, 42}, shade(kSlab.base, 1.25), {0, 50}, shade(kSlab.base, 0.8)), light));
+    pen.fill(
+        beam,
+        litPaint(linear({0, 42}, shade(kSlab.base, 1.25), {0, 50}, shade(kSlab.base, 0.8)), light));
     pen.stroke(Poly{{-60, 42}, {360, 42}}, 1.3, kSlab.mortar);
     pen.stroke(Poly{{-60, 50}, {360, 50}}, 1.3, kSlab.mortar);
     if (alternative) {
@@ -127,7 +132,8 @@ class RuinStyle : public TileStyle {
     sunk.mortar = shade(kWater, 0.5);
     drawBlocks(pen, {{-60, 0, 360, 50}, 50, 25, 25, 41}, sunk, evenLight());
     for (int i = 0; i < 22; ++i) {
-      const double x = -20 + 340 * hash01(i, 44), y = 3 + 44 * hash01(i, 45), w = 10 + 14 * hash01(i, 46);
+      const double x = -20 + 340 * hash01(i, 44), y = 3 + 44 * hash01(i, 45),
+                   w = 10 + 14 * hash01(i, 46);
       pen.stroke(Poly{{x, y}, {x + w * 0.5, y - 1.2}, {x + w, y}}, 1.1, rgb(140, 200, 200));
     }
   }

@@ -17,12 +17,14 @@ const Rgb kRed = rgb(200, 28, 30);
 const PanelLook kCoffer{rgb(104, 20, 24), rgb(120, 90, 36), rgb(236, 196, 90),
                         rgb(130, 92, 30), rgb(104, 20, 24), 0.03};
 
-Paint gold(double b0, double b1) { return linear({0, b0}, rgb(255, 236, 150), {0, b1}, rgb(150, 104, 30)); }
+Paint gold(double b0, double b1) {
+  return linear({0, b0}, rgb(255, 236, 150), {0, b1}, rgb(150, 104, 30));
+}
 
 void marbleVeins(Pen& pen, double length) {
   for (int i = 0; i * 20 < length + 20; ++i) {
-    drawCrack(pen, {i * 20 + 20 * hash01(i, 1), 20 + 140 * hash01(i, 2)}, 40, 0.4 + hash01(i, 3), 0.7,
-              rgb(190, 180, 180), i);
+    drawCrack(pen, {i * 20 + 20 * hash01(i, 1), 20 + 140 * hash01(i, 2)}, 40, 0.4 + hash01(i, 3),
+              0.7, rgb(190, 180, 180), i);
   }
 }
 
@@ -32,7 +34,8 @@ void marbleWall(Pen& pen, double length, const Light& light) {
   // Cornice and dado in gold, red stone below.
   pen.fill(rect(0, 0, length, 16), litPaint(gold(0, 16), light));
   pen.stroke(Poly{{0, 5}, {length, 5}}, 1, rgb(130, 90, 30));
-  for (double a = 12.5; a < length; a += 25) pen.shape(circle({a, 10.5}, 2.4), kRed, rgb(90, 40, 10), 0.8);
+  for (double a = 12.5; a < length; a += 25)
+    pen.shape(circle({a, 10.5}, 2.4), kRed, rgb(90, 40, 10), 0.8);
   pen.stroke(Poly{{0, 16}, {length, 16}}, 1.2, kFieldInk);
   drawBlocks(pen, {{0, 174, length, 200}, 50, 26, 0, 62}, kRedStone, light);
   pen.fill(rect(0, 168, length, 7), litPaint(gold(168, 175), light));
@@ -42,12 +45,15 @@ void marbleWall(Pen& pen, double length, const Light& light) {
 
 void window(Pen& pen, double a, double top, double bottom, double halfWidth) {
   Path right({a, top});
-  right.quad({a + halfWidth, top + halfWidth * 0.6}, {a + halfWidth, top + halfWidth * 2}).to({a + halfWidth, bottom});
+  right.quad({a + halfWidth, top + halfWidth * 0.6}, {a + halfWidth, top + halfWidth * 2})
+      .to({a + halfWidth, bottom});
   right.to({a, bottom});
   const Poly glass = symmetric(right.poly(), a);
-  pen.fill(glass, radial({a, (top + bottom) / 2}, bottom - top, rgb(255, 180, 120), rgb(150, 10, 20)));
+  pen.fill(glass,
+           radial({a, (top + bottom) / 2}, bottom - top, rgb(255, 180, 120), rgb(150, 10, 20)));
   pen.pushClip(glass);
-  for (double b = top + 20; b < bottom; b += 18) pen.stroke(Poly{{a - 30, b}, {a + 30, b + 6}}, 1.2, rgb(60, 20, 20));
+  for (double b = top + 20; b < bottom; b += 18)
+    pen.stroke(Poly{{a - 30, b}, {a + 30, b + 6}}, 1.2, rgb(60, 20, 20));
   pen.stroke(Poly{{a, top}, {a, bottom}}, 1.4, rgb(60, 20, 20));
   destroyerSigil(pen, {a, top + 45}, 10, rgb(255, 230, 120), 1.6);
   pen.popClip();
@@ -105,16 +111,19 @@ class SanctumStyle : public TileStyle {
         const bool dark = (row + col) % 2 != 0;
         const Rgb base = dark ? rgb(44, 30, 34) : rgb(222, 212, 206);
         const double a = col * 25, d = row * 25;
-        pen.fill(rect(a, d, 25, 25), linear({a, d}, shade(base, 1.08), {a + 25, d + 25}, shade(base, 0.86)));
+        pen.fill(rect(a, d, 25, 25),
+                 linear({a, d}, shade(base, 1.08), {a + 25, d + 25}, shade(base, 0.86)));
       }
     }
-    for (double a = -75; a <= 375; a += 25) pen.stroke(Poly{{a, 0}, {a, 50}}, 0.8, rgb(120, 100, 90));
+    for (double a = -75; a <= 375; a += 25)
+      pen.stroke(Poly{{a, 0}, {a, 50}}, 0.8, rgb(120, 100, 90));
     pen.stroke(Poly{{-75, 25}, {375, 25}}, 0.8, rgb(120, 100, 90));
     if (alternative) {
       const Poly carpet = rect(92, -2, 116, 54);
       pen.fill(carpet, linear({92, 0}, rgb(170, 16, 24), {208, 50}, rgb(120, 8, 14)));
       for (double a : {100.0, 200.0}) pen.stroke(Poly{{a, -2}, {a, 52}}, 4, kGold);
-      for (double d = 6; d < 50; d += 12.5) pen.fill(Poly{{150, d - 4}, {156, d}, {150, d + 4}, {144, d}}, kGold);
+      for (double d = 6; d < 50; d += 12.5)
+        pen.fill(Poly{{150, d - 4}, {156, d}, {150, d + 4}, {144, d}}, kGold);
       pen.stroke(Poly{{92, -2}, {92, 52}}, 1.2, kFieldInk);
       pen.stroke(Poly{{208, -2}, {208, 52}}, 1.2, kFieldInk);
     }

@@ -48,20 +48,23 @@ void drawBlocks(Pen& pen, const Courses& k, const BlockLook& look, const Light& 
       pen.fill(rect(x0, y1 - e, x1 - x0, e), litPaint(solid(shade(dark, 0.8)), light));
       if (hash01(col, row, k.seed + 1) < look.crackChance) {
         const Pt start{x0 + (x1 - x0) * (0.2 + 0.6 * hash01(col, row, k.seed + 2)), y0};
-        drawCrack(pen, start, (y1 - y0) * 0.9, std::numbers::pi / 2 + (hash01(row, col, k.seed) - 0.5), 0.8,
-                  shade(dark, 0.55), col * 31 + row);
+        drawCrack(pen, start, (y1 - y0) * 0.9,
+                  std::numbers::pi / 2 + (hash01(row, col, k.seed) - 0.5), 0.8, shade(dark, 0.55),
+                  col * 31 + row);
       }
       if (hash01(col, row, k.seed + 3) < 0.25) {
         // A chipped corner.
         const double s = (y1 - y0) * 0.35;
-        pen.fill(Poly{{x1, y1}, {x1 - s, y1}, {x1, y1 - s}}, litPaint(solid(shade(dark, 0.75)), light));
+        pen.fill(Poly{{x1, y1}, {x1 - s, y1}, {x1, y1 - s}},
+                 litPaint(solid(shade(dark, 0.75)), light));
       }
       pen.stroke(block, look.mortarWidth, look.mortar, true);
     }
   }
 }
 
-void drawPanels(Pen& pen, const Region& r, double w, double h, const PanelLook& look, const Light& light, int seed) {
+void drawPanels(Pen& pen, const Region& r, double w, double h, const PanelLook& look,
+                const Light& light, int seed) {
   pen.fill(r.poly(), look.seam);
   const double gap = 1.2, bevel = 2.2;
   for (int row = 0; r.y0 + row * h < r.y1 - 1e-9; ++row) {
@@ -87,7 +90,8 @@ void drawPanels(Pen& pen, const Region& r, double w, double h, const PanelLook& 
                     {x1, y0}},
                litPaint(solid(look.bevelDark), light));
       if (look.rivet != look.base) {
-        for (Pt p : {Pt{x0 + 5, y0 + 5}, Pt{x1 - 5, y0 + 5}, Pt{x0 + 5, y1 - 5}, Pt{x1 - 5, y1 - 5}}) {
+        for (Pt p :
+             {Pt{x0 + 5, y0 + 5}, Pt{x1 - 5, y0 + 5}, Pt{x0 + 5, y1 - 5}, Pt{x1 - 5, y1 - 5}}) {
           pen.fill(circle(p, 1.6), shade(look.rivet, 0.6 * light(p.x, p.y)));
           pen.fill(circle({p.x - 0.5, p.y - 0.5}, 0.9), shade(look.rivet, 1.2 * light(p.x, p.y)));
         }
@@ -103,7 +107,8 @@ void drawGlow(Pen& pen, const Poly& line, Rgb colour, double width, bool closed)
   pen.stroke(line, width * 0.4, mix(colour, 0xFFFFFF, 0.7), closed);
 }
 
-void drawCrack(Pen& pen, Pt start, double length, double angle, double width, Rgb colour, int seed) {
+void drawCrack(Pen& pen, Pt start, double length, double angle, double width, Rgb colour,
+               int seed) {
   Poly crack{start};
   Pt p = start;
   constexpr int kSteps = 5;
@@ -148,7 +153,8 @@ void drawFire(Pen& pen, Pt base, double size, double lean, const FlameColours& c
 
 Poly omegaGlyph(Pt c, double r) {
   Poly p{{c.x - r * 1.15, c.y + r * 0.95}, {c.x - r * 0.55, c.y + r * 0.95}};
-  const Poly bow = arc({c.x, c.y - r * 0.1}, r, r, 0.72 * std::numbers::pi, 2.28 * std::numbers::pi, 28);
+  const Poly bow =
+      arc({c.x, c.y - r * 0.1}, r, r, 0.72 * std::numbers::pi, 2.28 * std::numbers::pi, 28);
   p.insert(p.end(), bow.begin(), bow.end());
   p.push_back({c.x + r * 0.55, c.y + r * 0.95});
   p.push_back({c.x + r * 1.15, c.y + r * 0.95});
@@ -166,7 +172,8 @@ void destroyerSigil(Pen& pen, Pt c, double r, Rgb colour, double width) {
   pen.fill(circle(c, r * 0.18), colour);
 }
 
-void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour, const Light& light) {
+void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour,
+              const Light& light) {
   const Poly body = rect(a0, b - radius, a1 - a0, radius * 2);
   pen.fill(body, litPaint(
                      [=](double, double y) {

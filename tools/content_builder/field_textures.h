@@ -50,8 +50,8 @@ struct PanelLook {
   Rgb rivet;  // no rivets when equal to the base colour
   double jitter;
 };
-void drawPanels(Pen& pen, const Region& area, double width, double height, const PanelLook& look, const Light& light,
-                int seed);
+void drawPanels(Pen& pen, const Region& area, double width, double height, const PanelLook& look,
+                const Light& light, int seed);
 
 // A line of light: a dim halo, the line and a bright core.
 void drawGlow(Pen& pen, const Poly& line, Rgb colour, double width, bool closed = false);
@@ -65,14 +65,17 @@ struct FlameColours {
   Rgb outer, middle, core;
 };
 constexpr FlameColours kFireFlame{rgb(200, 40, 12), rgb(250, 150, 30), rgb(255, 240, 180)};
-void drawFire(Canvas& c, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
+void drawFire(Canvas& c, Pt base, double size, double lean,
+              const FlameColours& colours = kFireFlame);
 // The same on a plane, in its design units.
-void drawFire(Pen& pen, Pt base, double size, double lean, const FlameColours& colours = kFireFlame);
+void drawFire(Pen& pen, Pt base, double size, double lean,
+              const FlameColours& colours = kFireFlame);
 // The Ω of the ruin's builders as a line to stroke, centred on c.
 Poly omegaGlyph(Pt c, double r);
 // The destroyer god's sign: a ring with two horns rising from it.
 void destroyerSigil(Pen& pen, Pt c, double r, Rgb colour, double width);
 // A round pipe lying along a (from a0 to a1) with its middle at b.
-void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour, const Light& light);
+void drawPipe(Pen& pen, double a0, double a1, double b, double radius, Rgb colour,
+              const Light& light);
 
 }  // namespace art

@@ -15,7 +15,8 @@ double fadeAt(double depth) { return 1 - (1 - kFarLight) * (depth - 1) / 0.5; }
 
 // Scales the colours of `s` inside the rectangle by fade(x, y); pixels whose
 // mask (rows `maskOffset` further down) is white are left alone.
-void fade(plat::Surface& s, plat::Rect r, const std::function<double(double, double)>& depthAt, int maskOffset) {
+void fade(plat::Surface& s, plat::Rect r, const std::function<double(double, double)>& depthAt,
+          int maskOffset) {
   for (int y = r.y; y < r.y + r.h; ++y) {
     for (int x = r.x; x < r.x + r.w; ++x) {
       if (maskOffset > 0 && s.pixel(x, y + maskOffset) != 0) continue;
@@ -26,7 +27,8 @@ void fade(plat::Surface& s, plat::Rect r, const std::function<double(double, dou
 
 void drawSideWall(const TileStyle& style, plat::Surface& sheet, int variant, bool right) {
   Canvas c(kColumn, 300);
-  const PlaneMap m({right ? 1.0 : -1.0, -1, 1}, {0, 0, 0.01}, {0, 0.01, 0}, {right ? -250.0 : 0.0, 0});
+  const PlaneMap m({right ? 1.0 : -1.0, -1, 1}, {0, 0, 0.01}, {0, 0.01, 0},
+                   {right ? -250.0 : 0.0, 0});
   Pen pen(c, m);
   const Poly wall = rect(0, 0, 50, 200);
   pen.fill(wall, rgb(128, 128, 128));

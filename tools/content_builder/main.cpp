@@ -37,20 +37,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: content_builder main|side <source-dir> <out-dir>\n");
     return 2;
   }
-  const morak::Edition& edition = std::string(argv[1]) == "side" ? morak::sideEdition() : morak::mainEdition();
+  const morak::Edition& edition =
+      std::string(argv[1]) == "side" ? morak::sideEdition() : morak::mainEdition();
   const fs::path source = argv[2], out = argv[3];
   try {
-    if (!fs::is_directory(source)) throw build::BuildError(source.string() + ": no such source folder");
+    if (!fs::is_directory(source))
+      throw build::BuildError(source.string() + ": no such source folder");
     for (const char* sub : {"dat1", "dat2", "snd", "html"}) fs::create_directories(out / sub);
     const int texts = build::convertTextFiles(source, out / "dat2");
     const int maps = build::convertMapPlans(edition, source, out / "dat2");
     const int pages = copyHelpPages(source, out / "html");
-    const int pictures = build::writePictures(edition, out / "dat1") + build::writeFieldPictures(edition, out / "dat1");
+    const int pictures = build::writePictures(edition, out / "dat1") +
+                         build::writeFieldPictures(edition, out / "dat1");
     const int sounds = build::writeSounds(edition, out / "snd");
     const build::StoryCount story = build::writeStory(edition, out / "dat1", out / "snd");
-    std::printf("content_builder: %s: %d text files, %d maps, %d help pages, %d pictures, %d sounds\n",
-                out.string().c_str(), texts, maps, pages, pictures + story.pictures,
-                sounds + story.sounds);
+    std::printf(
+        "content_builder: %s: %d text files, %d maps, %d help pages, %d pictures, %d sounds\n",
+        out.string().c_str(), texts, maps, pages, pictures + story.pictures, sounds + story.sounds);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "content_builder: %s\n", e.what());
     return 1;

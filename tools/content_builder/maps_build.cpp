@@ -14,7 +14,9 @@ namespace {
 // "<prefix>mapNN.txt"
 bool isPlanName(const std::string& name, const std::string& prefix) {
   const std::string head = prefix + "map";
-  const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(name[i])) != 0; };
+  const auto digit = [&](std::size_t i) {
+    return std::isdigit(static_cast<unsigned char>(name[i])) != 0;
+  };
   return name.size() == head.size() + 6 && name.rfind(head, 0) == 0 && digit(head.size()) &&
          digit(head.size() + 1) && name.ends_with(".txt");
 }

@@ -42,7 +42,8 @@ class PlanReader {
 
  private:
   [[noreturn]] void fail(int line, int column, const std::string& what) const {
-    throw BuildError(name_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + what);
+    throw BuildError(name_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                     what);
   }
 
   void readRow(const std::string& text, int lineNo);
@@ -93,7 +94,8 @@ int PlanReader::wallAt(int y, int x, MapPlan& plan) {
   if (ch == '#' || ch == (betweenRows ? '-' : '|')) value = 1;
   if (ch == '~') value = 2;
   if (ch >= 'A' && ch <= 'Z') {
-    if (border) fail(line, x + 1, std::string("door ") + ch + " lies on the border and leads nowhere");
+    if (border)
+      fail(line, x + 1, std::string("door ") + ch + " lies on the border and leads nowhere");
     value = 1;
     const int a = betweenRows ? (y / 2 - 1) * morak::kMapWidth + (x - 1) / 2
                               : (y - 1) / 2 * morak::kMapWidth + x / 2 - 1;
@@ -101,8 +103,9 @@ int PlanReader::wallAt(int y, int x, MapPlan& plan) {
     const auto [it, fresh] = plan.doors.emplace(ch, DoorMark{a, b, line, x + 1});
     if (!fresh) {
       fail(line, x + 1,
-           std::string("door ") + ch + " is drawn twice (first on line " + std::to_string(it->second.line) +
-               ", column " + std::to_string(it->second.column) + ")");
+           std::string("door ") + ch + " is drawn twice (first on line " +
+               std::to_string(it->second.line) + ", column " + std::to_string(it->second.column) +
+               ")");
     }
   }
   if (value < 0) {
@@ -125,12 +128,14 @@ void PlanReader::buildCells(MapPlan& plan) {
       const int line = firstRowLine_ + y;
       if (y % 2 == 0 && x % 2 == 0) {
         if (ch != '+' && ch != '-' && ch != '|' && ch != '#' && ch != ' ') {
-          fail(line, x + 1, std::string("'") + ch + "' cannot stand for a corner (use + - | # or ' ')");
+          fail(line, x + 1,
+               std::string("'") + ch + "' cannot stand for a corner (use + - | # or ' ')");
         }
       } else if (y % 2 == 1 && x % 2 == 1) {
         if (ch != '.' && ch != 'c' && ch != 'f' && ch != 'b' && ch != '#') {
           fail(line, x + 1,
-               std::string("'") + ch + "' cannot stand for a cell (use . c f b or # for solid rock)");
+               std::string("'") + ch +
+                   "' cannot stand for a cell (use . c f b or # for solid rock)");
         }
       } else {
         walls[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = wallAt(y, x, plan);
@@ -139,7 +144,8 @@ void PlanReader::buildCells(MapPlan& plan) {
   }
   for (int r = 0; r < morak::kMapHeight; ++r) {
     for (int c = 0; c < morak::kMapWidth; ++c) {
-      const std::size_t y = static_cast<std::size_t>(2 * r + 1), x = static_cast<std::size_t>(2 * c + 1);
+      const std::size_t y = static_cast<std::size_t>(2 * r + 1),
+                        x = static_cast<std::size_t>(2 * c + 1);
       const char mark = grid_[y][x];
       morak::MapCell& cell = plan.cells[static_cast<std::size_t>(r * morak::kMapWidth + c)];
       cell.wallN = walls[y - 1][x];
@@ -149,7 +155,8 @@ void PlanReader::buildCells(MapPlan& plan) {
       cell.ceilCode = mark == 'c' || mark == 'b' ? 1 : 0;
       cell.floorCode = mark == 'f' || mark == 'b' ? 1 : 0;
       if (mark != '#') continue;
-      const std::pair<std::size_t, std::size_t> sides[] = {{y - 1, x}, {y, x - 1}, {y, x + 1}, {y + 1, x}};
+      const std::pair<std::size_t, std::size_t> sides[] = {
+          {y - 1, x}, {y, x - 1}, {y, x + 1}, {y + 1, x}};
       for (const auto& [sy, sx] : sides) {
         if (walls[sy][sx] == 0) {
           fail(firstRowLine_ + static_cast<int>(sy), static_cast<int>(sx) + 1,
@@ -181,7 +188,8 @@ std::vector<Token> tokens(const std::string& line) {
   for (std::size_t i = 0; i < chars.size(); ++i) {
     if (chars[i] == ";") break;
     if (chars[i] == " " || chars[i] == "\t") continue;
-    if (i == 0 || chars[i - 1] == " " || chars[i - 1] == "\t") out.push_back({"", static_cast<int>(i) + 1});
+    if (i == 0 || chars[i - 1] == " " || chars[i - 1] == "\t")
+      out.push_back({"", static_cast<int>(i) + 1});
     out.back().text += chars[i];
   }
   return out;
@@ -203,7 +211,8 @@ void PlanReader::readEntry(const std::string& text, int lineNo, MapPlan& plan) {
          "cell " + at.text + " is already described on line " + std::to_string(seen->second));
   }
   entryLines_[k] = lineNo;
-  if (grid_[static_cast<std::size_t>(2 * *row + 1)][static_cast<std::size_t>(2 * *col + 1)] == '#') {
+  if (grid_[static_cast<std::size_t>(2 * *row + 1)][static_cast<std::size_t>(2 * *col + 1)] ==
+      '#') {
     fail(lineNo, at.column, "cell " + at.text + " is solid rock in the plan");
   }
 
@@ -218,7 +227,8 @@ void PlanReader::readEntry(const std::string& text, int lineNo, MapPlan& plan) {
     if (eq == std::string::npos) fail(lineNo, t.column, "\"" + t.text + "\" is not key=value");
     if (key == "object" || key == "script") {
       const auto v = number(value);
-      if (!v || *v > 999) fail(lineNo, valueColumn, key + " needs a number 0..999, not \"" + value + "\"");
+      if (!v || *v > 999)
+        fail(lineNo, valueColumn, key + " needs a number 0..999, not \"" + value + "\"");
       (key == "object" ? e.object : e.script) = *v;
     } else if (key == "trigger") {
       if (value != "0" && value != "1")
@@ -234,7 +244,8 @@ void PlanReader::readEntry(const std::string& text, int lineNo, MapPlan& plan) {
         const auto f = facings.find(value[j]);
         morak::Int16* flag[] = {&e.showN, &e.showE, &e.showS, &e.showW};
         if (f == std::string::npos || *flag[f] == 1) {
-          fail(lineNo, valueColumn + static_cast<int>(j), "show takes N, E, S and W, each at most once");
+          fail(lineNo, valueColumn + static_cast<int>(j),
+               "show takes N, E, S and W, each at most once");
         }
         *flag[f] = 1;
       }
@@ -243,7 +254,8 @@ void PlanReader::readEntry(const std::string& text, int lineNo, MapPlan& plan) {
     }
   }
   if (shown && e.object == 0) fail(lineNo, at.column, "show without an object");
-  if (triggered && e.trigger == 1 && e.script == 0) fail(lineNo, at.column, "trigger 1 without a script");
+  if (triggered && e.trigger == 1 && e.script == 0)
+    fail(lineNo, at.column, "trigger 1 without a script");
 }
 
 MapPlan PlanReader::read(const std::vector<std::string>& lines) {
@@ -279,7 +291,8 @@ MapPlan PlanReader::read(const std::vector<std::string>& lines) {
   if (part == Part::Before) fail(count + 1, 1, "the file has no [plan]");
   if (part == Part::Plan) {
     fail(count + 1, 1,
-         "the plan ends after " + std::to_string(grid_.size()) + " rows; it needs " + std::to_string(kRows));
+         "the plan ends after " + std::to_string(grid_.size()) + " rows; it needs " +
+             std::to_string(kRows));
   }
   return plan;
 }

@@ -12,7 +12,8 @@ const Ink kInk{};
 
 Poly shoulders(double width, double bottom) {
   Path right({120, 212});
-  right.to({140, 206}).cubic({150 + width * 0.3, 212}, {120 + width * 0.9, 222}, {120 + width, 240});
+  right.to({140, 206})
+      .cubic({150 + width * 0.3, 212}, {120 + width * 0.9, 222}, {120 + width, 240});
   right.quad({120 + width * 1.1, 262}, {120 + width * 1.12, bottom}).to({120, bottom});
   return symmetric(right.poly(), 120);
 }
@@ -26,15 +27,15 @@ const MouthLook kMouth{172, 26, true};
 
 void drawJacket(Canvas& c, const Xf& xf) {
   const Poly body = xf(shoulders(104, 420));
-  c.shape(body, linear(xf({40, 210}), rgb(70, 64, 66), xf({200, 400}), rgb(20, 18, 22)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(body, linear(xf({40, 210}), rgb(70, 64, 66), xf({200, 400}), rgb(20, 18, 22)),
+          kInk.colour, xf.w(kInk.width));
   for (double dir : {-1.0, 1.0}) {
     Path lapel({120 + dir * 20, 206});
     lapel.to({120 + dir * 56, 226}).to({120 + dir * 30, 300}).to({120 + dir * 6, 300});
     c.shape(xf(lapel.poly()), solid(rgb(50, 46, 50)), kInk.colour, xf.w(kInk.width));
   }
-  c.shape(xf(Poly{{106, 206}, {134, 206}, {128, 300}, {112, 300}}), solid(rgb(220, 220, 214)), kInk.colour,
-          xf.w(kInk.fine));
+  c.shape(xf(Poly{{106, 206}, {134, 206}, {128, 300}, {112, 300}}), solid(rgb(220, 220, 214)),
+          kInk.colour, xf.w(kInk.fine));
 }
 
 void drawShades(Canvas& c, const Xf& xf) {
@@ -88,14 +89,16 @@ const HairLook kHair{rgb(176, 92, 44), rgb(96, 44, 20), rgb(220, 140, 90)};
 
 void drawHoodie(Canvas& c, const Xf& xf) {
   const Rgb orange = rgb(236, 128, 36);
-  c.shape(xf(shoulders(100, 390)), linear(xf({40, 210}), shade(orange, 1.1), xf({200, 380}), shade(orange, 0.65)),
+  c.shape(xf(shoulders(100, 390)),
+          linear(xf({40, 210}), shade(orange, 1.1), xf({200, 380}), shade(orange, 0.65)),
           kInk.colour, xf.w(kInk.width));
   Path hood({70, 214});
   hood.quad({120, 250}, {170, 214}).quad({176, 230}, {160, 240}).quad({120, 266}, {80, 240});
   hood.quad({64, 230}, {70, 214});
   c.shape(xf(hood.poly()), solid(shade(orange, 0.85)), kInk.colour, xf.w(kInk.width));
   for (double dir : {-1.0, 1.0}) {
-    c.stroke(xf(Poly{{120 + dir * 12, 250}, {120 + dir * 14, 290}}), xf.w(2.5), rgb(250, 240, 220), false);
+    c.stroke(xf(Poly{{120 + dir * 12, 250}, {120 + dir * 14, 290}}), xf.w(2.5), rgb(250, 240, 220),
+             false);
   }
 }
 
@@ -106,8 +109,10 @@ void drawHeadphones(Canvas& c, const Xf& xf) {
   c.stroke(xf(band.poly()), xf.w(4), rgb(80, 80, 90), false);
   for (double dir : {-1.0, 1.0}) {
     const Pt centre{120 + dir * 46, 216};
-    c.shape(xf(ellipse(centre, 16, 20, dir * 0.3)), solid(rgb(40, 40, 48)), kInk.colour, xf.w(kInk.width));
-    c.shape(xf(ellipse(centre, 9, 12, dir * 0.3)), solid(rgb(220, 40, 50)), kInk.colour, xf.w(kInk.fine));
+    c.shape(xf(ellipse(centre, 16, 20, dir * 0.3)), solid(rgb(40, 40, 48)), kInk.colour,
+            xf.w(kInk.width));
+    c.shape(xf(ellipse(centre, 9, 12, dir * 0.3)), solid(rgb(220, 40, 50)), kInk.colour,
+            xf.w(kInk.fine));
   }
 }
 
@@ -127,8 +132,8 @@ void drawCap(Canvas& c, const Xf& xf) {
   const Rgb knit = rgb(214, 186, 60);
   Path cap({66, 92});
   cap.cubic({64, 30}, {176, 30}, {174, 92}).quad({120, 80}, {66, 92});
-  c.shape(xf(cap.poly()), linear(xf({80, 40}), shade(knit, 1.2), xf({170, 92}), shade(knit, 0.7)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(xf(cap.poly()), linear(xf({80, 40}), shade(knit, 1.2), xf({170, 92}), shade(knit, 0.7)),
+          kInk.colour, xf.w(kInk.width));
   c.pushClip(xf(cap.poly()));
   for (double x = 76; x < 170; x += 9) {
     c.stroke(xf(Poly{{x, 44}, {x + 2, 92}}), xf.w(1.2), shade(knit, 0.75), false);

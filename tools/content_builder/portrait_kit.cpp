@@ -15,10 +15,10 @@ Poly Xf::operator()(const Poly& p) const {
 Poly facePoly(const FaceShape& f) {
   const double mid = 120;
   Path right({mid, f.crownY});
-  right.cubic({mid + (f.cheekX - mid) * 0.62, f.crownY}, {f.cheekX, f.crownY + (f.cheekY - f.crownY) * 0.35},
-              {f.cheekX, f.cheekY});
-  right.cubic({f.cheekX, f.cheekY + (f.jawY - f.cheekY) * 0.55}, {f.jawX + (f.cheekX - f.jawX) * 0.35, f.jawY - 5},
-              {f.jawX, f.jawY});
+  right.cubic({mid + (f.cheekX - mid) * 0.62, f.crownY},
+              {f.cheekX, f.crownY + (f.cheekY - f.crownY) * 0.35}, {f.cheekX, f.cheekY});
+  right.cubic({f.cheekX, f.cheekY + (f.jawY - f.cheekY) * 0.55},
+              {f.jawX + (f.cheekX - f.jawX) * 0.35, f.jawY - 5}, {f.jawX, f.jawY});
   right.cubic({f.jawX - (f.jawX - mid - f.chinHalf) * 0.45, f.jawY + (f.chinY - f.jawY) * 0.6},
               {mid + f.chinHalf + 5, f.chinY}, {mid + f.chinHalf, f.chinY});
   right.to({mid, f.chinY + 0.5});
@@ -31,11 +31,13 @@ void castShadow(Canvas& c, const Poly& inside, const Poly& shadow, Rgb colour) {
   c.popClip();
 }
 
-void drawNeck(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, double hw, double top, double bottom) {
+void drawNeck(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, double hw, double top,
+              double bottom) {
   Path right({120, top});
   right.to({120 + hw, top}).quad({120 + hw - 2, (top + bottom) / 2}, {120 + hw + 6, bottom});
   const Poly neck = xf(symmetric(right.poly(), 120));
-  c.shape(neck, linear(xf({100, top}), skin.base, xf({140, bottom}), skin.shadow), ink.colour, xf.w(ink.width));
+  c.shape(neck, linear(xf({100, top}), skin.base, xf({140, bottom}), skin.shadow), ink.colour,
+          xf.w(ink.width));
 }
 
 void drawEars(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const FaceShape& f) {
@@ -54,7 +56,8 @@ void drawFace(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const F
   c.fill(face, linear(xf({90, f.crownY + 30}), skin.light, xf({160, f.chinY}), skin.base));
   // The light comes from the upper left: the right cheek and jaw turn away.
   Path turn({f.cheekX + 6, f.crownY + 20});
-  turn.cubic({f.cheekX - 14, f.cheekY - 10}, {f.cheekX - 14, f.jawY}, {120 + f.chinHalf, f.chinY + 4});
+  turn.cubic({f.cheekX - 14, f.cheekY - 10}, {f.cheekX - 14, f.jawY},
+             {120 + f.chinHalf, f.chinY + 4});
   turn.to({f.cheekX + 10, f.chinY + 10});
   castShadow(c, face, xf(turn.poly()), skin.shadow);
   c.stroke(face, xf.w(ink.width), ink.colour, true);
@@ -89,7 +92,8 @@ EyeCurves eyeCurves(const EyeLook& e, Mood mood, double dir) {
   Path up(inner);
   up.cubic({ex - dir * hw * 0.5, ey + innerLid}, {ex + dir * hw * 0.6, ey + outerLid}, outer);
   Path low(outer);
-  low.cubic({ex + dir * hw * 0.5, ey + lowerLid}, {ex - dir * hw * 0.5, ey + lowerLid * 1.05}, inner);
+  low.cubic({ex + dir * hw * 0.5, ey + lowerLid}, {ex - dir * hw * 0.5, ey + lowerLid * 1.05},
+            inner);
   EyeCurves curves{up.poly(), low.poly(), up.poly()};
   curves.opening.insert(curves.opening.end(), low.poly().begin() + 1, low.poly().end());
   return curves;
@@ -107,13 +111,14 @@ void drawEyes(Canvas& c, const Xf& xf, const Ink& ink, const EyeLook& e, Mood mo
     const double irisY = e.y + e.height * (mood == Mood::Smile ? -0.1 : 0.05);
     // Eyes look a little towards the middle, which reads as attention.
     const Pt iris{ex - dir * e.halfWidth * 0.08, irisY};
-    c.fill(xf(circle(iris, e.irisR)),
-           linear(xf({iris.x, iris.y - e.irisR}), shade(e.iris, 0.45), xf({iris.x, iris.y + e.irisR}),
-                  shade(e.iris, 1.25)));
+    c.fill(xf(circle(iris, e.irisR)), linear(xf({iris.x, iris.y - e.irisR}), shade(e.iris, 0.45),
+                                             xf({iris.x, iris.y + e.irisR}), shade(e.iris, 1.25)));
     c.stroke(xf(circle(iris, e.irisR)), xf.w(1.2), shade(e.iris, 0.35), true);
     c.fill(xf(circle(iris, e.irisR * 0.45)), solid(rgb(20, 14, 14)));
-    c.fill(xf(circle({iris.x - e.irisR * 0.35, iris.y - e.irisR * 0.4}, e.irisR * 0.28)), solid(0xFFFFFF));
-    c.fill(xf(circle({iris.x + e.irisR * 0.35, iris.y + e.irisR * 0.35}, e.irisR * 0.12)), solid(0xFFFFFF));
+    c.fill(xf(circle({iris.x - e.irisR * 0.35, iris.y - e.irisR * 0.4}, e.irisR * 0.28)),
+           solid(0xFFFFFF));
+    c.fill(xf(circle({iris.x + e.irisR * 0.35, iris.y + e.irisR * 0.35}, e.irisR * 0.12)),
+           solid(0xFFFFFF));
     // The upper lid casts a thin shadow along the top of the eye.
     Poly lidShadow = curves.upper;
     const Poly lowered = translate(curves.upper, 0, e.height * 0.28);
@@ -148,7 +153,8 @@ void drawBrows(Canvas& c, const Xf& xf, const EyeLook& e, Mood mood) {
         arch = 0;
         break;
     }
-    const Pt inner{ex - dir * e.halfWidth * 0.9, by + innerDy}, outer{ex + dir * e.halfWidth * 1.15, by + outerDy};
+    const Pt inner{ex - dir * e.halfWidth * 0.9, by + innerDy},
+        outer{ex + dir * e.halfWidth * 1.15, by + outerDy};
     const Pt mid{(inner.x + outer.x) / 2, (inner.y + outer.y) / 2 + arch};
     const double t = e.browThickness;
     Path top(inner);
@@ -164,10 +170,12 @@ void drawNose(Canvas& c, const Xf& xf, const Skin& skin, double y, double size) 
   ridge.quad({126 + size * 0.3, y - size * 0.2}, {125, y + size * 0.3});
   ridge.quad({123, y + size * 0.55}, {118, y + size * 0.45});
   c.stroke(xf(ridge.poly()), xf.w(1.6), shade(skin.shadow, 0.75), false);
-  c.fill(xf(ellipse({114, y + size * 0.25}, size * 0.25, size * 0.15)), solid(shade(skin.shadow, 0.85)));
+  c.fill(xf(ellipse({114, y + size * 0.25}, size * 0.25, size * 0.15)),
+         solid(shade(skin.shadow, 0.85)));
 }
 
-void drawMouth(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const MouthLook& m, Mood mood) {
+void drawMouth(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const MouthLook& m,
+               Mood mood) {
   const double l = 120 - m.width / 2, r = 120 + m.width / 2, y = m.y;
   const Rgb lip = shade(skin.shadow, 0.9);
   switch (mood) {
@@ -221,8 +229,9 @@ void drawBlush(Canvas& c, const Xf& xf, const Skin& skin, const FaceShape& f, co
     const Pt centre{120 + dir * (e.spacing + 4), e.y + e.height + 12};
     castShadow(c, face, xf(ellipse(centre, 11, 5)), mix(skin.base, skin.blush, 0.6));
     for (int k = -1; k <= 1; ++k) {
-      c.stroke(xf(Poly{{centre.x + k * 5 - 1.5, centre.y + 2}, {centre.x + k * 5 + 1.5, centre.y - 2}}), xf.w(1),
-               skin.blush, false);
+      c.stroke(
+          xf(Poly{{centre.x + k * 5 - 1.5, centre.y + 2}, {centre.x + k * 5 + 1.5, centre.y - 2}}),
+          xf.w(1), skin.blush, false);
     }
   }
 }
@@ -241,7 +250,9 @@ void drawHair(Canvas& c, const Xf& xf, const Ink& ink, const HairLook& h, const 
   c.pushClip(m);
   // The sheen: a soft band across the crown where the light catches.
   const double cx = (left + right) / 2 - 8, cy = top + (bottom - top) * 0.3;
-  if (sheen) c.stroke(xf(arc({cx, cy + 30}, (right - left) * 0.36, 32, 3.7, 5.2)), xf.w(4.5), h.sheen, false);
+  if (sheen)
+    c.stroke(xf(arc({cx, cy + 30}, (right - left) * 0.36, 32, 3.7, 5.2)), xf.w(4.5), h.sheen,
+             false);
   for (const Poly& s : strands) c.stroke(xf(s), xf.w(1.4), shade(h.dark, 0.8), false);
   c.popClip();
   c.stroke(m, xf.w(ink.width), ink.colour, true);
@@ -261,7 +272,8 @@ void drawFlame(Canvas& c, const Xf& xf, Pt base, double size, double lean) {
     const double s = size * l.scale, w = s * 0.42;
     const Pt tip{base.x + lean * s, base.y - s};
     Path flame({base.x, base.y});
-    flame.cubic({base.x + w * 1.2, base.y}, {base.x + w, base.y - s * 0.45}, {base.x + w * 0.35, base.y - s * 0.6});
+    flame.cubic({base.x + w * 1.2, base.y}, {base.x + w, base.y - s * 0.45},
+                {base.x + w * 0.35, base.y - s * 0.6});
     flame.quad({base.x + w * 0.6, base.y - s * 0.8}, tip);
     flame.quad({base.x - w * 0.1, base.y - s * 0.75}, {base.x - w * 0.2, base.y - s * 0.55});
     flame.quad({base.x - w * 0.5, base.y - s * 0.7}, {base.x - w * 0.55, base.y - s * 0.85});

@@ -41,7 +41,7 @@ struct EyeLook {
   double irisR;
   Rgb iris;
   bool lashes = false;
-  double browGap = 16;       // from eye centre up to the brow
+  double browGap = 16;  // from eye centre up to the brow
   double browThickness = 4;
   Rgb brow = rgb(60, 40, 30);
 };
@@ -53,15 +53,16 @@ struct MouthLook {
 
 Poly facePoly(const FaceShape& f);
 
-void drawNeck(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, double halfWidth, double top,
-              double bottom);
+void drawNeck(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, double halfWidth,
+              double top, double bottom);
 void drawEars(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const FaceShape& f);
 // The face with its shading; the features come separately.
 void drawFace(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const FaceShape& f);
 void drawEyes(Canvas& c, const Xf& xf, const Ink& ink, const EyeLook& e, Mood mood);
 void drawBrows(Canvas& c, const Xf& xf, const EyeLook& e, Mood mood);
 void drawNose(Canvas& c, const Xf& xf, const Skin& skin, double y, double size);
-void drawMouth(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const MouthLook& m, Mood mood);
+void drawMouth(Canvas& c, const Xf& xf, const Skin& skin, const Ink& ink, const MouthLook& m,
+               Mood mood);
 void drawBlush(Canvas& c, const Xf& xf, const Skin& skin, const FaceShape& f, const EyeLook& e);
 
 // A mass of hair: filled light to dark, outlined, with a sheen and strands.

@@ -24,21 +24,26 @@ void drawNeck(Canvas& c, const Xf& xf) {
   for (int i = 0; i < 3; ++i) {
     const double y = 168 + i * 15;
     c.shape(xf(rect(98 - i * 3, y, 44 + i * 6, 14)),
-            linear(xf({100, y}), rgb(120, 130, 150), xf({140, y + 14}), rgb(50, 56, 72)), kInk.colour,
-            xf.w(kInk.fine + 0.4));
+            linear(xf({100, y}), rgb(120, 130, 150), xf({140, y + 14}), rgb(50, 56, 72)),
+            kInk.colour, xf.w(kInk.fine + 0.4));
   }
 }
 
 void drawBody(Canvas& c, const Xf& xf, Mood mood) {
   Path right({120, 212});
-  right.to({150, 210}).cubic({176, 216}, {200, 224}, {214, 240}).quad({228, 260}, {232, 300}).to({120, 300});
-  c.shape(xf(symmetric(right.poly(), 120)), linear(xf({80, 210}), rgb(70, 80, 100), xf({180, 300}), rgb(30, 34, 48)),
-          kInk.colour, xf.w(kInk.width));
+  right.to({150, 210})
+      .cubic({176, 216}, {200, 224}, {214, 240})
+      .quad({228, 260}, {232, 300})
+      .to({120, 300});
+  c.shape(xf(symmetric(right.poly(), 120)),
+          linear(xf({80, 210}), rgb(70, 80, 100), xf({180, 300}), rgb(30, 34, 48)), kInk.colour,
+          xf.w(kInk.width));
   // Chest plate with the core.
   Path chest({120, 226});
   chest.to({156, 228}).quad({166, 262}, {150, 300}).to({120, 300});
   const Poly plate = xf(symmetric(chest.poly(), 120));
-  c.shape(plate, linear(xf({90, 226}), kPlate, xf({150, 300}), rgb(160, 170, 190)), kInk.colour, xf.w(kInk.width));
+  c.shape(plate, linear(xf({90, 226}), kPlate, xf({150, 300}), rgb(160, 170, 190)), kInk.colour,
+          xf.w(kInk.width));
   c.stroke(xf(Poly{{120, 228}, {120, 250}}), xf.w(kInk.fine), rgb(140, 150, 170), false);
   const Rgb glow = glowColour(mood);
   c.shape(xf(circle({120, 272}, 15)), solid(kGold), kInk.colour, xf.w(kInk.fine + 0.4));
@@ -48,8 +53,10 @@ void drawBody(Canvas& c, const Xf& xf, Mood mood) {
   for (double dir : {-1.0, 1.0}) {
     const Pt centre{120 + dir * 78, 246};
     const Poly pad = rotate(ellipse(centre, 36, 26), centre, dir * 0.35);
-    c.shape(xf(pad), linear(xf({120 + dir * 56, 222}), kPlate, xf({120 + dir * 100, 272}), rgb(150, 160, 182)),
-            kInk.colour, xf.w(kInk.width));
+    c.shape(
+        xf(pad),
+        linear(xf({120 + dir * 56, 222}), kPlate, xf({120 + dir * 100, 272}), rgb(150, 160, 182)),
+        kInk.colour, xf.w(kInk.width));
     const Poly rim = rotate(arc(centre, 30, 20, 3.6, 5.9), centre, dir * 0.35);
     c.stroke(xf(rim), xf.w(3.5), kGold, false);
   }
@@ -57,11 +64,12 @@ void drawBody(Canvas& c, const Xf& xf, Mood mood) {
 
 void drawHelmet(Canvas& c, const Xf& xf, Mood mood) {
   // The crest fin above the helmet.
-  c.shape(xf(Poly{{110, 44}, {120, 8}, {130, 44}}), linear(xf({112, 10}), rgb(250, 220, 120), xf({130, 44}), kGold),
-          kInk.colour, xf.w(kInk.width));
-  const Poly shell = xf(ellipse({120, 110}, 58, 68));
-  c.shape(shell, linear(xf({70, 40}), shade(kShell, 1.3), xf({170, 170}), shade(kShell, 0.6)), kInk.colour,
+  c.shape(xf(Poly{{110, 44}, {120, 8}, {130, 44}}),
+          linear(xf({112, 10}), rgb(250, 220, 120), xf({130, 44}), kGold), kInk.colour,
           xf.w(kInk.width));
+  const Poly shell = xf(ellipse({120, 110}, 58, 68));
+  c.shape(shell, linear(xf({70, 40}), shade(kShell, 1.3), xf({170, 170}), shade(kShell, 0.6)),
+          kInk.colour, xf.w(kInk.width));
   c.pushClip(shell);
   c.stroke(xf(arc({104, 108}, 44, 58, 3.5, 4.6)), xf.w(5), shade(kShell, 1.6), false);
   c.popClip();
@@ -83,8 +91,8 @@ void drawFacePlate(Canvas& c, const Xf& xf, Mood mood) {
   castShadow(c, face, xf(turn.poly()), rgb(170, 180, 200));
   // Panel seams that run from the eyes down the cheeks.
   for (double dir : {-1.0, 1.0}) {
-    c.stroke(xf(Poly{{120 + dir * 28, 138}, {120 + dir * 30, 160}, {120 + dir * 20, 178}}), xf.w(kInk.fine),
-             rgb(130, 140, 160), false);
+    c.stroke(xf(Poly{{120 + dir * 28, 138}, {120 + dir * 30, 160}, {120 + dir * 20, 178}}),
+             xf.w(kInk.fine), rgb(130, 140, 160), false);
   }
   c.stroke(face, xf.w(kInk.width), kInk.colour, true);
   // Mouth grille.
@@ -121,12 +129,15 @@ void drawVisorEyes(Canvas& c, const Xf& xf, Mood mood) {
       }
       case Mood::Angry: {
         const double in = -dir;  // the inner end drops
-        slit = {{ex + in * 14, ey + 2}, {ex - in * 14, ey - 6}, {ex - in * 13, ey}, {ex + in * 12, ey + 7}};
+        slit = {{ex + in * 14, ey + 2},
+                {ex - in * 14, ey - 6},
+                {ex - in * 13, ey},
+                {ex + in * 12, ey + 7}};
         break;
       }
     }
-    c.shape(xf(slit), linear(xf({ex, ey - 5}), mix(glow, 0xFFFFFF, 0.7), xf({ex, ey + 4}), glow), rgb(30, 40, 60),
-            xf.w(1.8));
+    c.shape(xf(slit), linear(xf({ex, ey - 5}), mix(glow, 0xFFFFFF, 0.7), xf({ex, ey + 4}), glow),
+            rgb(30, 40, 60), xf.w(1.8));
   }
 }
 

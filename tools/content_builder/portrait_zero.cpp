@@ -24,9 +24,9 @@ Poly backHair() {
 }
 
 Poly fringe() {
-  return {{70, 122}, {64, 90},  {70, 60},  {90, 42},   {120, 36},  {150, 42},  {170, 60},  {176, 90},
-          {172, 122}, {164, 104}, {156, 120}, {148, 100}, {138, 118}, {130, 98},  {120, 120}, {110, 98},
-          {100, 116}, {92, 98},  {82, 114}, {76, 102}};
+  return {{70, 122},  {64, 90},   {70, 60},   {90, 42},   {120, 36},  {150, 42},  {170, 60},
+          {176, 90},  {172, 122}, {164, 104}, {156, 120}, {148, 100}, {138, 118}, {130, 98},
+          {120, 120}, {110, 98},  {100, 116}, {92, 98},   {82, 114},  {76, 102}};
 }
 
 Poly sideLock(double dir) {
@@ -48,12 +48,17 @@ std::vector<Poly> backStrands() {
 }
 
 std::vector<Poly> fringeStrands() {
-  return {{{96, 48}, {92, 80}, {100, 112}}, {{120, 40}, {118, 80}, {120, 116}}, {{146, 48}, {148, 80}, {138, 114}}};
+  return {{{96, 48}, {92, 80}, {100, 112}},
+          {{120, 40}, {118, 80}, {120, 116}},
+          {{146, 48}, {148, 80}, {138, 114}}};
 }
 
 void drawJacket(Canvas& c, const Xf& xf) {
   Path right({120, 216});
-  right.to({136, 208}).cubic({158, 214}, {172, 220}, {184, 234}).quad({198, 252}, {204, 300}).to({120, 300});
+  right.to({136, 208})
+      .cubic({158, 214}, {172, 220}, {184, 234})
+      .quad({198, 252}, {204, 300})
+      .to({120, 300});
   const Poly body = xf(symmetric(right.poly(), 120));
   c.fill(body, linear(xf({60, 210}), rgb(252, 252, 255), xf({200, 300}), rgb(196, 200, 214)));
   c.pushClip(body);
@@ -71,14 +76,19 @@ void drawJacket(Canvas& c, const Xf& xf) {
   drawFlame(c, xf, {80, 279}, 22, 0.1);
   // The high collar.
   Path collar({98, 192});
-  collar.to({142, 192}).quad({150, 206}, {144, 216}).quad({120, 226}, {96, 216}).quad({90, 206}, {98, 192});
-  c.shape(xf(collar.poly()), linear(xf({100, 190}), rgb(255, 255, 255), xf({140, 220}), rgb(210, 214, 226)),
+  collar.to({142, 192})
+      .quad({150, 206}, {144, 216})
+      .quad({120, 226}, {96, 216})
+      .quad({90, 206}, {98, 192});
+  c.shape(xf(collar.poly()),
+          linear(xf({100, 190}), rgb(255, 255, 255), xf({140, 220}), rgb(210, 214, 226)),
           kInk.colour, xf.w(kInk.width));
   c.stroke(xf(Poly{{97, 200}, {143, 200}}), xf.w(2.5), kRed, false);
 }
 
 void drawClip(Canvas& c, const Xf& xf) {
-  c.shape(xf(ellipse({178, 70}, 8, 6, 0.4)), solid(rgb(250, 200, 60)), kInk.colour, xf.w(kInk.fine));
+  c.shape(xf(ellipse({178, 70}, 8, 6, 0.4)), solid(rgb(250, 200, 60)), kInk.colour,
+          xf.w(kInk.fine));
   drawFlame(c, xf, {180, 74}, 20, 0.3);
 }
 
@@ -90,7 +100,8 @@ void paintZero(Canvas& c, Mood mood) {
   drawJacket(c, xf);
   drawHair(c, xf, kInk, kHair, sideTail(), {{{190, 80}, {210, 120}, {214, 180}}});
   drawNeck(c, xf, kSkin, kInk, 15, 168, 200);
-  castShadow(c, xf(rect(105, 168, 30, 32)), xf(translate(facePoly(kFace), 0, 10)), shade(kSkin.shadow, 0.92));
+  castShadow(c, xf(rect(105, 168, 30, 32)), xf(translate(facePoly(kFace), 0, 10)),
+             shade(kSkin.shadow, 0.92));
   drawEars(c, xf, kSkin, kInk, kFace);
   drawFace(c, xf, kSkin, kInk, kFace);
   if (mood == Mood::Smile) drawBlush(c, xf, kSkin, kFace, kEyes);

@@ -17,7 +17,8 @@ Path& Path::quad(Pt c, Pt e) {
   const Pt s = pts_.back();
   for (int i = 1; i <= kCurveSteps; ++i) {
     const double t = static_cast<double>(i) / kCurveSteps, u = 1 - t;
-    pts_.push_back({u * u * s.x + 2 * u * t * c.x + t * t * e.x, u * u * s.y + 2 * u * t * c.y + t * t * e.y});
+    pts_.push_back(
+        {u * u * s.x + 2 * u * t * c.x + t * t * e.x, u * u * s.y + 2 * u * t * c.y + t * t * e.y});
   }
   return *this;
 }
@@ -27,7 +28,8 @@ Path& Path::cubic(Pt c1, Pt c2, Pt e) {
   for (int i = 1; i <= kCurveSteps; ++i) {
     const double t = static_cast<double>(i) / kCurveSteps, u = 1 - t;
     const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    pts_.push_back({a * s.x + b * c1.x + c * c2.x + d * e.x, a * s.y + b * c1.y + c * c2.y + d * e.y});
+    pts_.push_back(
+        {a * s.x + b * c1.x + c * c2.x + d * e.x, a * s.y + b * c1.y + c * c2.y + d * e.y});
   }
   return *this;
 }
@@ -45,7 +47,9 @@ Poly ellipse(Pt c, double rx, double ry, double rotation, int sides) {
 
 Poly circle(Pt c, double r) { return ellipse(c, r, r, 0, 48); }
 
-Poly rect(double x, double y, double w, double h) { return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; }
+Poly rect(double x, double y, double w, double h) {
+  return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+}
 
 Poly arc(Pt c, double rx, double ry, double a0, double a1, int sides) {
   Poly p;

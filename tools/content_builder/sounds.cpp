@@ -1,6 +1,5 @@
 #include "sounds.h"
 
-
 #include "build_io.h"
 #include "synth.h"
 
@@ -57,7 +56,8 @@ Mix useItem(Flavour f) {
   const double* notes = f.side ? side : main;
   for (int i = 0; i < 4; ++i) {
     const double at = i * 0.07;
-    m.tone(at, 0.6 - at, f.side ? Osc::Triangle : Osc::Sine, notes[i], notes[i], {0.003, 0.14}, 0.28);
+    m.tone(at, 0.6 - at, f.side ? Osc::Triangle : Osc::Sine, notes[i], notes[i], {0.003, 0.14},
+           0.28);
     m.tone(at, 0.6 - at, Osc::Sine, notes[i] * 3, notes[i] * 3, {0.003, 0.05}, 0.05);
   }
   return m;
@@ -97,8 +97,8 @@ Mix error(Flavour f) {
 
 Mix die(Flavour f) {
   Mix m(0.8);
-  m.tone(0, 0.75, f.side ? Osc::Saw : Osc::Sine, f.side ? 420 : 600, f.side ? 55 : 80, {0.005, 0.35},
-         f.side ? 0.3 : 0.45, 0.6);
+  m.tone(0, 0.75, f.side ? Osc::Saw : Osc::Sine, f.side ? 420 : 600, f.side ? 55 : 80,
+         {0.005, 0.35}, f.side ? 0.3 : 0.45, 0.6);
   m.noise(0, 0.5, {0.002, 0.12}, 0.5, f.side ? 0.25 : 0.1, 41);
   return m;
 }
@@ -117,7 +117,8 @@ const SoundDef kSounds[] = {
 
 int writeSounds(const morak::Edition& edition, const std::filesystem::path& sndDir) {
   const Flavour flavour{edition.side()};
-  for (const SoundDef& s : kSounds) writeFile(sndDir / (edition.prefix + s.name), s.make(flavour).wav());
+  for (const SoundDef& s : kSounds)
+    writeFile(sndDir / (edition.prefix + s.name), s.make(flavour).wav());
   return static_cast<int>(std::size(kSounds));
 }
 

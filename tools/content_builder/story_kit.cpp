@@ -27,8 +27,14 @@ void stars(Canvas& c, double x, double y, double w, double h, int count, int see
     const double size = 0.6 + 1.8 * hash(seed, i, 3) * hash(seed, i, 4);
     if (size > 1.6) {
       const double l = size * 2.2, s = size * 0.45;
-      c.fill(Poly{{p.x, p.y - l}, {p.x + s, p.y - s}, {p.x + l, p.y}, {p.x + s, p.y + s}, {p.x, p.y + l},
-                  {p.x - s, p.y + s}, {p.x - l, p.y}, {p.x - s, p.y - s}},
+      c.fill(Poly{{p.x, p.y - l},
+                  {p.x + s, p.y - s},
+                  {p.x + l, p.y},
+                  {p.x + s, p.y + s},
+                  {p.x, p.y + l},
+                  {p.x - s, p.y + s},
+                  {p.x - l, p.y},
+                  {p.x - s, p.y - s}},
              solid(colour));
     } else {
       c.fill(circle(p, size * 0.6), solid(mix(colour, rgb(0, 0, 0), 0.35 * hash(seed, i, 5))));
@@ -46,12 +52,14 @@ void beam(Canvas& c, Pt from, Pt to, double w0, double w1, Rgb near, Rgb far) {
   c.fill(cone, linear(from, near, to, far));
 }
 
-void rays(Canvas& c, Pt centre, double r0, double r1, int count, double halfWidth, Rgb colour, double phase) {
+void rays(Canvas& c, Pt centre, double r0, double r1, int count, double halfWidth, Rgb colour,
+          double phase) {
   for (int i = 0; i < count; ++i) {
     const double a = phase + 2 * std::numbers::pi * i / count;
     const double len = r1 * (0.7 + 0.3 * hash(count, i, 9));
-    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(a + halfWidth), sb = std::sin(a + halfWidth),
-                 cm = std::cos(a - halfWidth), sm = std::sin(a - halfWidth);
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(a + halfWidth),
+                 sb = std::sin(a + halfWidth), cm = std::cos(a - halfWidth),
+                 sm = std::sin(a - halfWidth);
     c.fill(Poly{{centre.x + r0 * cm, centre.y + r0 * sm},
                 {centre.x + len * ca, centre.y + len * sa},
                 {centre.x + r0 * cb, centre.y + r0 * sb}},
@@ -71,11 +79,14 @@ Poly rockPoly(Pt centre, double r, int seed, int corners) {
 
 void rock(Canvas& c, Pt centre, double r, int seed, Rgb base) {
   const Poly p = rockPoly(centre, r, seed);
-  c.fill(p, linear({centre.x - r, centre.y - r}, shade(base, 1.25), {centre.x + r, centre.y + r}, shade(base, 0.6)));
+  c.fill(p, linear({centre.x - r, centre.y - r}, shade(base, 1.25), {centre.x + r, centre.y + r},
+                   shade(base, 0.6)));
   c.pushClip(p);
   // A lit facet on the upper left and a crack across the face.
-  c.fill(rockPoly({centre.x - r * 0.3, centre.y - r * 0.35}, r * 0.45, seed + 7, 5), solid(shade(base, 1.35)));
-  c.stroke(Poly{{centre.x - r * 0.1, centre.y - r * 0.2}, {centre.x + r * 0.2, centre.y + r * 0.15},
+  c.fill(rockPoly({centre.x - r * 0.3, centre.y - r * 0.35}, r * 0.45, seed + 7, 5),
+         solid(shade(base, 1.35)));
+  c.stroke(Poly{{centre.x - r * 0.1, centre.y - r * 0.2},
+                {centre.x + r * 0.2, centre.y + r * 0.15},
                 {centre.x + r * 0.1, centre.y + r * 0.6}},
            std::max(0.8, r * 0.05), shade(base, 0.5), false);
   c.popClip();
@@ -103,10 +114,12 @@ void masonry(Canvas& c, const Poly& area, Pt origin, double bw, double bh, Rgb b
       const double x = origin.x + offset + col * bw;
       const double tone = 0.85 + 0.3 * hash(seed, row, col);
       const Rgb stone = shade(base, tone);
-      c.fill(rect(x + 1, y + 1, bw - 2, bh - 2), linear({x, y}, shade(stone, 1.12), {x + bw, y + bh}, shade(stone, 0.85)));
+      c.fill(rect(x + 1, y + 1, bw - 2, bh - 2),
+             linear({x, y}, shade(stone, 1.12), {x + bw, y + bh}, shade(stone, 0.85)));
       if (hash(seed + 1, row, col) < 0.25) {
-        c.stroke(Poly{{x + bw * 0.3, y + 2}, {x + bw * 0.4, y + bh * 0.5}, {x + bw * 0.33, y + bh - 2}}, 1.0,
-                 shade(base, 0.5), false);
+        c.stroke(
+            Poly{{x + bw * 0.3, y + 2}, {x + bw * 0.4, y + bh * 0.5}, {x + bw * 0.33, y + bh - 2}},
+            1.0, shade(base, 0.5), false);
       }
     }
   }
@@ -134,9 +147,13 @@ void figure(Canvas& c, Pt feet, double h, const FigureLook& f) {
                    {feet.x + side * half * 0.15, feet.y}};
     c.shape(leg, solid(side > 0 ? shade(f.legs, 0.8) : f.legs), kInk, w);
   }
-  Poly coat{{feet.x - half + lean, shoulderY}, {feet.x + half + lean, shoulderY}, {feet.x + half * 1.1, hipY + h * 0.06},
+  Poly coat{{feet.x - half + lean, shoulderY},
+            {feet.x + half + lean, shoulderY},
+            {feet.x + half * 1.1, hipY + h * 0.06},
             {feet.x - half * 1.1, hipY + h * 0.06}};
-  c.shape(coat, linear({feet.x - half, shoulderY}, shade(f.coat, 1.15), {feet.x + half, hipY}, shade(f.coat, 0.75)),
+  c.shape(coat,
+          linear({feet.x - half, shoulderY}, shade(f.coat, 1.15), {feet.x + half, hipY},
+                 shade(f.coat, 0.75)),
           kInk, w);
   for (double side : {-1.0, 1.0}) {
     const Poly arm{{feet.x + side * half * 0.95 + lean, shoulderY + h * 0.02},
@@ -149,8 +166,9 @@ void figure(Canvas& c, Pt feet, double h, const FigureLook& f) {
   const double hr = h * 0.075;
   c.shape(circle(head, hr), solid(f.fromBehind ? shade(f.legs, 0.9) : f.head), kInk, w);
   if (f.helmet) {
-    const Poly helmet = concat(arc(head, hr * 1.25, hr * 1.2, std::numbers::pi, 2 * std::numbers::pi, 12),
-                               Poly{{head.x + hr * 1.35, head.y + hr * 0.15}, {head.x - hr * 1.35, head.y + hr * 0.15}});
+    const Poly helmet = concat(
+        arc(head, hr * 1.25, hr * 1.2, std::numbers::pi, 2 * std::numbers::pi, 12),
+        Poly{{head.x + hr * 1.35, head.y + hr * 0.15}, {head.x - hr * 1.35, head.y + hr * 0.15}});
     c.shape(helmet, solid(shade(f.coat, 0.8)), kInk, w);
     if (f.lamp) {
       const Pt lamp{head.x + f.facing * hr * 0.9, head.y - hr * 0.45};
@@ -167,11 +185,15 @@ void glyph(Canvas& c, Pt p, double s, int seed, Rgb colour, double width) {
       c.stroke(circle(p, s * 0.45), width, colour, true);
       break;
     case 1:
-      c.stroke(Poly{{p.x - s * 0.4, p.y + s * 0.45}, {p.x, p.y - s * 0.5}, {p.x + s * 0.4, p.y + s * 0.45}}, width,
-               colour, true);
+      c.stroke(Poly{{p.x - s * 0.4, p.y + s * 0.45},
+                    {p.x, p.y - s * 0.5},
+                    {p.x + s * 0.4, p.y + s * 0.45}},
+               width, colour, true);
       break;
     case 2:
-      c.stroke(Poly{{p.x - s * 0.4, p.y - s * 0.5}, {p.x - s * 0.4, p.y + s * 0.5}, {p.x + s * 0.4, p.y + s * 0.5}},
+      c.stroke(Poly{{p.x - s * 0.4, p.y - s * 0.5},
+                    {p.x - s * 0.4, p.y + s * 0.5},
+                    {p.x + s * 0.4, p.y + s * 0.5}},
                width, colour, false);
       break;
     default:
@@ -181,7 +203,8 @@ void glyph(Canvas& c, Pt p, double s, int seed, Rgb colour, double width) {
   const int marks = 2 + static_cast<int>(hash(seed, 2) * 2);
   for (int k = 0; k < marks; ++k) {
     const double kind = hash(seed, 10 + k);
-    const Pt q{p.x + (hash(seed, 20 + k) - 0.5) * s * 0.5, p.y + (hash(seed, 30 + k) - 0.5) * s * 0.6};
+    const Pt q{p.x + (hash(seed, 20 + k) - 0.5) * s * 0.5,
+               p.y + (hash(seed, 30 + k) - 0.5) * s * 0.6};
     if (kind < 0.35) {
       c.fill(circle(q, width * 0.9), solid(colour));
     } else if (kind < 0.7) {

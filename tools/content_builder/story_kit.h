@@ -36,7 +36,8 @@ Poly rockPoly(Pt centre, double r, int seed, int corners = 7);
 void rock(Canvas& c, Pt centre, double r, int seed, Rgb base);
 
 // Courses of stone blocks inside `area`, starting at the point `origin`.
-void masonry(Canvas& c, const Poly& area, Pt origin, double blockW, double blockH, Rgb base, int seed);
+void masonry(Canvas& c, const Poly& area, Pt origin, double blockW, double blockH, Rgb base,
+             int seed);
 
 // An interior seen from its open side: the back wall is the rectangle
 // (x0, y0)-(x1, y1) and the other faces run out to the corners of the view.
@@ -52,8 +53,8 @@ struct FigureLook {
   Rgb legs = rgb(50, 54, 40);
   Rgb head = rgb(220, 170, 130);
   bool helmet = true;
-  bool lamp = false;     // a lamp on the helmet, shining towards `facing`
-  double facing = 0;     // -1 left, 0 towards or away from the viewer, 1 right
+  bool lamp = false;  // a lamp on the helmet, shining towards `facing`
+  double facing = 0;  // -1 left, 0 towards or away from the viewer, 1 right
   bool fromBehind = false;
 };
 void figure(Canvas& c, Pt feet, double height, const FigureLook& look);
@@ -62,6 +63,7 @@ void figure(Canvas& c, Pt feet, double height, const FigureLook& look);
 void glyph(Canvas& c, Pt centre, double size, int seed, Rgb colour, double width);
 
 // A line of handwriting or print that reads as text from a distance.
-void scribble(Canvas& c, Pt start, double length, double height, int seed, Rgb colour, double width);
+void scribble(Canvas& c, Pt start, double length, double height, int seed, Rgb colour,
+              double width);
 
 }  // namespace art::story

@@ -14,13 +14,17 @@ const Rgb kCyan = rgb(90, 230, 255);
 
 // A floating island: a rock cone hanging under a platform with a temple on it.
 void floatingIsland(Canvas& c, Pt top, double w, int seed) {
-  c.fill(ellipse({top.x, top.y + w * 0.9}, w * 0.55, w * 0.3), radial({top.x, top.y + w * 0.9}, w * 0.55,
-                                                                       rgb(120, 220, 250), rgb(30, 50, 90)));
+  c.fill(ellipse({top.x, top.y + w * 0.9}, w * 0.55, w * 0.3),
+         radial({top.x, top.y + w * 0.9}, w * 0.55, rgb(120, 220, 250), rgb(30, 50, 90)));
   Path cone({top.x - w / 2, top.y});
-  cone.to({top.x + w / 2, top.y}).quad({top.x + w * 0.3, top.y + w * 0.4}, {top.x + w * 0.05, top.y + w * 0.8});
-  cone.to({top.x - w * 0.05, top.y + w * 0.75}).quad({top.x - w * 0.35, top.y + w * 0.35}, {top.x - w / 2, top.y});
-  c.shape(cone.poly(), linear({top.x - w / 2, top.y}, rgb(90, 80, 110), {top.x + w / 2, top.y + w}, rgb(30, 26, 44)),
-          kInk, kFine);
+  cone.to({top.x + w / 2, top.y})
+      .quad({top.x + w * 0.3, top.y + w * 0.4}, {top.x + w * 0.05, top.y + w * 0.8});
+  cone.to({top.x - w * 0.05, top.y + w * 0.75})
+      .quad({top.x - w * 0.35, top.y + w * 0.35}, {top.x - w / 2, top.y});
+  c.shape(
+      cone.poly(),
+      linear({top.x - w / 2, top.y}, rgb(90, 80, 110), {top.x + w / 2, top.y + w}, rgb(30, 26, 44)),
+      kInk, kFine);
   c.fill(circle({top.x, top.y + w * 0.78}, w * 0.06), solid(kCyan));
   // The temple: a dome on columns.
   const double tw = w * 0.6, th = w * 0.28;
@@ -30,8 +34,9 @@ void floatingIsland(Canvas& c, Pt top, double w, int seed) {
     c.shape(rect(x, top.y - th, 2.5, th - 3), solid(rgb(200, 206, 226)), kInk, 0.8);
   }
   Poly dome = arc({top.x, top.y - th}, tw * 0.45, th * 0.9, kPi, 2 * kPi, 16);
-  c.shape(dome, linear({top.x - tw / 2, top.y - th * 2}, rgb(220, 226, 240), {top.x + tw / 2, top.y - th},
-                       rgb(110, 120, 160)),
+  c.shape(dome,
+          linear({top.x - tw / 2, top.y - th * 2}, rgb(220, 226, 240), {top.x + tw / 2, top.y - th},
+                 rgb(110, 120, 160)),
           kInk, kFine);
   c.fill(circle({top.x, top.y - th * 1.95}, 1.8 + seed % 2), solid(kCyan));
 }
@@ -40,10 +45,12 @@ void spire(Canvas& c, double x, double top) {
   // Rings of light hover around the spire: their far halves first.
   for (int i = 0; i < 3; ++i) {
     const double y = top + 40 + i * 38, r = 20 + i * 8;
-    c.stroke(arc({x, y}, r, r * 0.25, kPi, 2 * kPi, 20), 1.2, mix(kCyan, rgb(20, 30, 60), 0.5), false);
+    c.stroke(arc({x, y}, r, r * 0.25, kPi, 2 * kPi, 20), 1.2, mix(kCyan, rgb(20, 30, 60), 0.5),
+             false);
   }
   Poly tower{{x - 5, top}, {x + 5, top}, {x + 16, 300}, {x - 16, 300}};
-  c.shape(tower, linear({x - 16, top}, rgb(120, 130, 180), {x + 16, 300}, rgb(30, 34, 60)), kInk, kFine);
+  c.shape(tower, linear({x - 16, top}, rgb(120, 130, 180), {x + 16, 300}, rgb(30, 34, 60)), kInk,
+          kFine);
   c.pushClip(tower);
   for (double y = top + 14; y < 300; y += 16) c.fill(rect(x - 1.5, y, 3, 6), solid(kCyan));
   c.popClip();
@@ -76,9 +83,11 @@ void ancientCivilisation(Canvas& c) {
     const double x = i * 22 + 4 * hash(4, i), h = 30 + 50 * hash(5, i), w = 12 + 8 * hash(6, i);
     if (std::abs(x - 150) < 24) continue;
     Poly tower{{x, 300 - h}, {x + w * 0.7, 300 - h - 6}, {x + w, 300 - h}, {x + w, 300}, {x, 300}};
-    c.shape(tower, linear({x, 300 - h}, rgb(60, 70, 116), {x + w, 300}, rgb(24, 28, 52)), kInk, kFine);
+    c.shape(tower, linear({x, 300 - h}, rgb(60, 70, 116), {x + w, 300}, rgb(24, 28, 52)), kInk,
+            kFine);
     for (double y = 300 - h + 8; y < 296; y += 9) {
-      if (hash(7, i, static_cast<int>(y)) < 0.55) c.fill(rect(x + 3, y, w - 6, 3), solid(rgb(150, 230, 250)));
+      if (hash(7, i, static_cast<int>(y)) < 0.55)
+        c.fill(rect(x + 3, y, w - 6, 3), solid(rgb(150, 230, 250)));
     }
   }
   spire(c, 150, 96);
@@ -91,7 +100,8 @@ void ancientCivilisation(Canvas& c) {
     c.stroke(arcPath.poly(), 1.4, rgb(160, 240, 255), false);
   }
   // A disc craft crossing the sky.
-  c.shape(ellipse({212, 40}, 26, 6), linear({190, 34}, rgb(220, 226, 240), {236, 46}, rgb(90, 100, 130)), kInk, kFine);
+  c.shape(ellipse({212, 40}, 26, 6),
+          linear({190, 34}, rgb(220, 226, 240), {236, 46}, rgb(90, 100, 130)), kInk, kFine);
   c.shape(arc({212, 38}, 10, 8, kPi, 2 * kPi, 12), solid(rgb(140, 220, 250)), kInk, kFine);
   for (int i = 0; i < 5; ++i) c.fill(circle({194 + i * 9.0, 42}, 1.4), solid(rgb(255, 230, 120)));
 }
@@ -104,31 +114,48 @@ void surveyTeamDescending(Canvas& c) {
   c.fill(rect(0, 150, 300, 150), linear({150, 150}, rgb(10, 12, 22), {150, 300}, rgb(20, 22, 40)));
   for (int k = 0; k < 5; ++k) {
     const double w = 150 - k * 26, y = 300 - k * 22;
-    c.fill(rect(150 - w / 2, y - 22, w, 22), solid(mix(rgb(26, 30, 52), rgb(60, 66, 100), k / 5.0)));
+    c.fill(rect(150 - w / 2, y - 22, w, 22),
+           solid(mix(rgb(26, 30, 52), rgb(60, 66, 100), k / 5.0)));
   }
   for (int i = 0; i < 7; ++i) {
     const double x = 10 + i * 46, w = 24;
     c.fill(rect(x, 170, w, 130), linear({x, 170}, rgb(40, 44, 70), {x + w, 300}, rgb(16, 18, 30)));
     c.fill(rect(x - 4, 166, w + 8, 8), solid(rgb(46, 50, 78)));
-    if (i < 6) c.stroke(arc({x + w + 11, 176}, 11, 14, kPi, 2 * kPi, 12), 3, rgb(40, 44, 70), false);
-    for (int k = 0; k < 3; ++k) glyph(c, {x + w / 2, 196 + k * 26.0}, 12, i * 7 + k, rgb(70, 110, 130), 1.1);
+    if (i < 6)
+      c.stroke(arc({x + w + 11, 176}, 11, 14, kPi, 2 * kPi, 12), 3, rgb(40, 44, 70), false);
+    for (int k = 0; k < 3; ++k)
+      glyph(c, {x + w / 2, 196 + k * 26.0}, 12, i * 7 + k, rgb(70, 110, 130), 1.1);
   }
   // The rock on both sides of the rift, and the ruin at the surface.
   Path left({0, 80});
-  left.to({92, 80}).to({104, 96}).to({98, 118}).to({112, 140}).to({106, 162}).to({60, 176}).to({0, 172});
+  left.to({92, 80})
+      .to({104, 96})
+      .to({98, 118})
+      .to({112, 140})
+      .to({106, 162})
+      .to({60, 176})
+      .to({0, 172});
   Path right({300, 80});
-  right.to({196, 80}).to({188, 102}).to({198, 124}).to({186, 146}).to({202, 166}).to({250, 178}).to({300, 174});
+  right.to({196, 80})
+      .to({188, 102})
+      .to({198, 124})
+      .to({186, 146})
+      .to({202, 166})
+      .to({250, 178})
+      .to({300, 174});
   for (const Poly& side : {left.poly(), right.poly()}) {
     c.shape(side, linear({150, 80}, rgb(92, 72, 60), {150, 180}, rgb(36, 28, 26)), kInk, kLine);
     c.pushClip(side);
     // Bent strata and boulders in the broken face of the rock.
     for (int i = 0; i < 9; ++i) {
       Poly stratum;
-      for (int k = 0; k <= 15; ++k) stratum.push_back({k * 20.0, 94 + i * 10 + 5 * std::sin(k * 0.9 + i) + 3 * hash(8, i, k)});
+      for (int k = 0; k <= 15; ++k)
+        stratum.push_back({k * 20.0, 94 + i * 10 + 5 * std::sin(k * 0.9 + i) + 3 * hash(8, i, k)});
       c.stroke(stratum, 1.2, rgb(66, 50, 44), false);
     }
     for (int i = 0; i < 12; ++i) {
-      rock(c, {300 * hash(12, i), 100 + 70 * hash(13, i)}, 6 + 6 * hash(14, i), 30 + i, rgb(110, 90, 76));
+      rock(c, {300 * hash(12, i), 100 + 70 * hash(13, i)}, 6 + 6 * hash(14, i), 30 + i,
+           rgb(110, 90, 76));
     }
     c.popClip();
   }
@@ -136,18 +163,19 @@ void surveyTeamDescending(Canvas& c) {
   for (const double x : {30.0, 62.0, 226.0, 262.0}) {
     const double h = 24 + 20 * hash(10, static_cast<int>(x));
     Poly column{{x, 80 - h}, {x + 12, 80 - h + 5}, {x + 12, 80}, {x, 80}};
-    c.shape(column, linear({x, 60}, rgb(170, 160, 150), {x + 12, 80}, rgb(90, 84, 80)), kInk, kFine);
+    c.shape(column, linear({x, 60}, rgb(170, 160, 150), {x + 12, 80}, rgb(90, 84, 80)), kInk,
+            kFine);
     c.shape(rect(x - 3, 76, 18, 5), solid(rgb(120, 112, 104)), kInk, kFine);
   }
-  c.shape(rotate(rect(86, 62, 80, 10), {126, 67}, 0.22), linear({86, 60}, rgb(180, 170, 160), {166, 74},
-                                                                  rgb(100, 92, 86)),
-          kInk, kFine);
+  c.shape(rotate(rect(86, 62, 80, 10), {126, 67}, 0.22),
+          linear({86, 60}, rgb(180, 170, 160), {166, 74}, rgb(100, 92, 86)), kInk, kFine);
   // The survey team on a rope down the left wall, lamps shining into the depth.
   c.stroke(Poly{{96, 70}, {101, 110}, {108, 150}, {112, 200}}, 1.2, rgb(200, 190, 150), false);
   const Pt team[] = {{100, 110}, {106, 140}, {110, 168}};
   for (int i = 0; i < 3; ++i) {
     const Pt p = team[i];
-    beam(c, {p.x + 4, p.y - 14}, {p.x + 70 - i * 10, p.y + 110}, 3, 60, rgb(200, 190, 140), rgb(20, 22, 40));
+    beam(c, {p.x + 4, p.y - 14}, {p.x + 70 - i * 10, p.y + 110}, 3, 60, rgb(200, 190, 140),
+         rgb(20, 22, 40));
   }
   for (int i = 0; i < 3; ++i) {
     FigureLook look;
@@ -176,7 +204,10 @@ void sleepingMorak(Canvas& c) {
   const Rgb metal = rgb(70, 62, 72), dark = rgb(24, 20, 28);
   // Shoulders and the chest with its sleeping core.
   Path body({0, 300});
-  body.to({0, 210}).cubic({40, 170}, {90, 176}, {112, 168}).to({188, 168}).cubic({210, 176}, {260, 170}, {300, 210});
+  body.to({0, 210})
+      .cubic({40, 170}, {90, 176}, {112, 168})
+      .to({188, 168})
+      .cubic({210, 176}, {260, 170}, {300, 210});
   body.to({300, 300});
   c.shape(body.poly(), linear({150, 170}, metal, {150, 300}, dark), kInk, kLine);
   c.pushClip(body.poly());
@@ -184,7 +215,8 @@ void sleepingMorak(Canvas& c) {
     Path plate({150 + dir * 40, 190});
     plate.quad({150 + dir * 100, 180}, {150 + dir * 150, 230});
     c.stroke(plate.poly(), 3, shade(metal, 1.4), false);
-    c.stroke(Poly{{150 + dir * 30, 200}, {150 + dir * 60, 260}, {150 + dir * 50, 300}}, 2, rgb(150, 30, 30), false);
+    c.stroke(Poly{{150 + dir * 30, 200}, {150 + dir * 60, 260}, {150 + dir * 50, 300}}, 2,
+             rgb(150, 30, 30), false);
   }
   c.popClip();
   c.shape(circle({150, 262}, 22), solid(rgb(40, 30, 40)), kInk, kLine);
@@ -194,7 +226,8 @@ void sleepingMorak(Canvas& c) {
     Path horn({150 + dir * 30, 78});
     horn.cubic({150 + dir * 70, 60}, {150 + dir * 90, 30}, {150 + dir * 84, 2});
     horn.cubic({150 + dir * 72, 34}, {150 + dir * 56, 52}, {150 + dir * 22, 64});
-    c.shape(horn.poly(), linear({150, 60}, shade(metal, 1.3), {150 + dir * 84, 0}, dark), kInk, kLine);
+    c.shape(horn.poly(), linear({150, 60}, shade(metal, 1.3), {150 + dir * 84, 0}, dark), kInk,
+            kLine);
   }
   Path head({150, 52});
   head.cubic({186, 52}, {196, 84}, {194, 112}).cubic({192, 150}, {172, 176}, {150, 182});
@@ -209,7 +242,10 @@ void sleepingMorak(Canvas& c) {
   brow.quad({150, 92}, {188, 104}).to({186, 112}).quad({150, 102}, {114, 112});
   c.shape(brow.poly(), solid(shade(metal, 1.1)), kInk, kFine);
   for (double dir : {-1.0, 1.0}) {
-    c.shape(Poly{{150 + dir * 40, 128}, {150 + dir * 44, 140}, {150 + dir * 26, 164}, {150 + dir * 20, 150}},
+    c.shape(Poly{{150 + dir * 40, 128},
+                 {150 + dir * 44, 140},
+                 {150 + dir * 26, 164},
+                 {150 + dir * 20, 150}},
             solid(shade(metal, dir < 0 ? 1.2 : 0.8)), kInk, kFine);
   }
   // Closed eyes that still glow faintly, and the sealed third eye.

@@ -36,7 +36,8 @@ void holoConsole(Canvas& c) {
     }
   });
   holoPanel(c, {{200, 64}, {280, 50}, {280, 160}, {200, 170}}, [&] {
-    for (int k = 0; k < 6; ++k) glyph(c, {214 + (k % 3) * 24.0, 84 + (k / 3) * 30.0}, 16, 210 + k, kHolo, 1.4);
+    for (int k = 0; k < 6; ++k)
+      glyph(c, {214 + (k % 3) * 24.0, 84 + (k / 3) * 30.0}, 16, 210 + k, kHolo, 1.4);
     Poly wave;
     for (int k = 0; k <= 30; ++k) wave.push_back({204 + k * 2.6, 146 + 8 * std::sin(k * 0.7)});
     c.stroke(wave, 1.6, rgb(255, 255, 255), false);
@@ -54,11 +55,13 @@ void holoConsole(Canvas& c) {
     scribble(c, {104, 140}, 90, 4, 220, rgb(230, 250, 255), 1.2);
   });
   // Beams from the emitters on the desk up to the panels.
-  for (const double x : {60.0, 150.0, 240.0}) beam(c, {x, 210}, {x, 164}, 6, 30, kHolo, mix(kHoloDeep, kHolo, 0.3));
+  for (const double x : {60.0, 150.0, 240.0})
+    beam(c, {x, 210}, {x, 164}, 6, 30, kHolo, mix(kHoloDeep, kHolo, 0.3));
   // The console desk.
   const Poly desk{{10, 214}, {290, 214}, {300, 256}, {0, 256}};
   c.shape(desk, linear({0, 214}, rgb(130, 140, 160), {0, 256}, rgb(60, 66, 84)), kInk, kLine);
-  c.shape(rect(20, 256, 260, 44), linear({20, 256}, rgb(70, 76, 96), {20, 300}, rgb(30, 32, 44)), kInk, kLine);
+  c.shape(rect(20, 256, 260, 44), linear({20, 256}, rgb(70, 76, 96), {20, 300}, rgb(30, 32, 44)),
+          kInk, kLine);
   for (int row = 0; row < 2; ++row) {
     for (int k = 0; k < 12; ++k) {
       const double x = 28 + k * 21.5 + row * 6, y = 222 + row * 14;
@@ -66,7 +69,8 @@ void holoConsole(Canvas& c) {
       c.shape(Poly{{x, y}, {x + 14, y}, {x + 15, y + 9}, {x - 1, y + 9}}, solid(key), kInk, kFine);
     }
   }
-  for (const double x : {60.0, 150.0, 240.0}) c.shape(ellipse({x, 212}, 14, 4), solid(rgb(230, 250, 255)), kInk, kFine);
+  for (const double x : {60.0, 150.0, 240.0})
+    c.shape(ellipse({x, 212}, 14, 4), solid(rgb(230, 250, 255)), kInk, kFine);
 }
 
 void cagedPrisoner(Canvas& c) {
@@ -74,7 +78,8 @@ void cagedPrisoner(Canvas& c) {
   const double rx = 70, bottom = 270;
   const Rgb iron = rgb(70, 66, 70);
   c.stroke(Poly{{150, 0}, {150, 26}}, 5, iron, false);
-  for (int k = 0; k < 3; ++k) c.stroke(ellipse({150, 4 + k * 9.0}, 4, 6), 2, rgb(120, 116, 120), true);
+  for (int k = 0; k < 3; ++k)
+    c.stroke(ellipse({150, 4 + k * 9.0}, 4, 6), 2, rgb(120, 116, 120), true);
   // The back bars, then the prisoner, then the front bars over him.
   for (int k = 0; k < 9; ++k) {
     const double a = kPi + kPi * (k + 0.5) / 9, x = 150 + rx * std::cos(a);
@@ -83,15 +88,19 @@ void cagedPrisoner(Canvas& c) {
   c.fill(ellipse({150, bottom}, rx, 16), solid(shade(iron, 0.8)));
   // A thin man in rags, hugging his knees.
   const Rgb rags = rgb(150, 130, 100), skin = rgb(220, 176, 140);
-  c.shape(Poly{{118, 262}, {182, 262}, {176, 196}, {124, 196}}, linear({120, 196}, rags, {180, 262}, shade(rags, 0.6)),
-          kInk, kLine);
-  c.shape(ellipse({150, 214}, 34, 22), linear({120, 200}, rgb(110, 96, 76), {180, 236}, rgb(60, 50, 40)), kInk, kLine);
+  c.shape(Poly{{118, 262}, {182, 262}, {176, 196}, {124, 196}},
+          linear({120, 196}, rags, {180, 262}, shade(rags, 0.6)), kInk, kLine);
+  c.shape(ellipse({150, 214}, 34, 22),
+          linear({120, 200}, rgb(110, 96, 76), {180, 236}, rgb(60, 50, 40)), kInk, kLine);
   for (double dir : {-1.0, 1.0}) {
-    c.shape(Poly{{150 + dir * 30, 200}, {150 + dir * 8, 222}, {150 + dir * 4, 214}, {150 + dir * 24, 190}},
+    c.shape(Poly{{150 + dir * 30, 200},
+                 {150 + dir * 8, 222},
+                 {150 + dir * 4, 214},
+                 {150 + dir * 24, 190}},
             solid(skin), kInk, kFine);
   }
-  c.shape(circle({150, 184}, 19), linear({136, 168}, rgb(236, 196, 160), {164, 200}, rgb(180, 130, 100)), kInk,
-          kLine);
+  c.shape(circle({150, 184}, 19),
+          linear({136, 168}, rgb(236, 196, 160), {164, 200}, rgb(180, 130, 100)), kInk, kLine);
   Path hair({130, 180});
   hair.quad({132, 160}, {150, 162}).quad({170, 160}, {170, 182}).quad({150, 172}, {130, 180});
   c.shape(hair.poly(), solid(rgb(70, 60, 50)), kInk, kFine);
@@ -108,7 +117,8 @@ void cagedPrisoner(Canvas& c) {
   }
   Path dome({80, 64});
   dome.cubic({80, 20}, {220, 20}, {220, 64}).quad({150, 80}, {80, 64});
-  c.shape(dome.poly(), linear({100, 30}, shade(iron, 1.5), {200, 70}, shade(iron, 0.6)), kInk, kLine);
+  c.shape(dome.poly(), linear({100, 30}, shade(iron, 1.5), {200, 70}, shade(iron, 0.6)), kInk,
+          kLine);
   c.shape(circle(top, 8), solid(iron), kInk, kFine);
   // The lock on the door.
   c.shape(rect(178, 200, 18, 22), solid(rgb(170, 140, 60)), kInk, kFine);
@@ -141,13 +151,15 @@ void morakEye(Canvas& c) {
   c.pushClip(open);
   for (int k = 0; k < 8; ++k) {
     Path vein({k < 4 ? 40.0 : 260.0, 120 + k % 4 * 20.0});
-    vein.quad({k < 4 ? 80.0 : 220.0, 130 + (k % 4) * 10.0 + 10 * hash(241, k)}, {k < 4 ? 100.0 : 200.0, 150});
+    vein.quad({k < 4 ? 80.0 : 220.0, 130 + (k % 4) * 10.0 + 10 * hash(241, k)},
+              {k < 4 ? 100.0 : 200.0, 150});
     c.stroke(vein.poly(), 1.4, rgb(180, 30, 30), false);
   }
   c.fill(circle({150, 150}, 56), radial({150, 150}, 56, rgb(255, 230, 80), rgb(200, 40, 20)));
   for (int k = 0; k < 24; ++k) {
     const double a = 2 * kPi * k / 24;
-    c.stroke(Poly{{150 + 20 * std::cos(a), 150 + 20 * std::sin(a)}, {150 + 52 * std::cos(a), 150 + 52 * std::sin(a)}},
+    c.stroke(Poly{{150 + 20 * std::cos(a), 150 + 20 * std::sin(a)},
+                  {150 + 52 * std::cos(a), 150 + 52 * std::sin(a)}},
              1.2, rgb(160, 30, 10), false);
   }
   c.stroke(circle({150, 150}, 56), 2.5, rgb(60, 10, 10), true);
@@ -166,12 +178,10 @@ void bloodOrb(Canvas& c) {
   const Pt orb{150, 118};
   rays(c, orb, 60, 110, 14, 0.06, rgb(200, 30, 40));
   // The stand: a column whose top opens into four talons round the orb.
-  c.shape(Poly{{134, 170}, {166, 170}, {174, 270}, {126, 270}}, linear({126, 170}, rgb(80, 60, 70), {174, 270},
-                                                                        rgb(30, 20, 26)),
-          kInk, kLine);
-  c.shape(Poly{{100, 266}, {200, 266}, {214, 296}, {86, 296}}, linear({86, 266}, rgb(90, 70, 80), {214, 296},
-                                                                     rgb(30, 20, 26)),
-          kInk, kLine);
+  c.shape(Poly{{134, 170}, {166, 170}, {174, 270}, {126, 270}},
+          linear({126, 170}, rgb(80, 60, 70), {174, 270}, rgb(30, 20, 26)), kInk, kLine);
+  c.shape(Poly{{100, 266}, {200, 266}, {214, 296}, {86, 296}},
+          linear({86, 266}, rgb(90, 70, 80), {214, 296}, rgb(30, 20, 26)), kInk, kLine);
   c.fill(circle(orb, 58), radial({132, 96}, 90, rgb(255, 140, 140), rgb(90, 0, 10)));
   c.fill(ellipse({130, 92}, 18, 11, -0.5), solid(rgb(255, 230, 230)));
   c.fill(ellipse({172, 148}, 14, 6, -0.5), solid(rgb(200, 40, 50)));
@@ -180,9 +190,10 @@ void bloodOrb(Canvas& c) {
     for (const double spread : {0.4, 1.0}) {
       Path talon({150 + dir * 10 * spread, 176});
       talon.quad({150 + dir * 70 * spread, 176}, {150 + dir * 62 * spread, 96 + 30 * (1 - spread)});
-      talon.to({150 + dir * 56 * spread, 104 + 30 * (1 - spread)}).quad({150 + dir * 56 * spread, 166},
-                                                                        {150 + dir * 4 * spread, 170});
-      c.shape(talon.poly(), linear({150, 100}, rgb(120, 100, 110), {150 + dir * 60, 176}, rgb(40, 30, 36)), kInk,
+      talon.to({150 + dir * 56 * spread, 104 + 30 * (1 - spread)})
+          .quad({150 + dir * 56 * spread, 166}, {150 + dir * 4 * spread, 170});
+      c.shape(talon.poly(),
+              linear({150, 100}, rgb(120, 100, 110), {150 + dir * 60, 176}, rgb(40, 30, 36)), kInk,
               kFine);
     }
   }
@@ -196,7 +207,8 @@ void sealedDoor(Canvas& c) {
   const Rgb stone = rgb(120, 112, 106);
   Path frame({20, 300});
   frame.to({20, 80}).quad({20, 10}, {150, 8}).quad({280, 10}, {280, 80}).to({280, 300});
-  c.shape(frame.poly(), linear({20, 10}, shade(stone, 1.2), {280, 300}, shade(stone, 0.6)), kInk, kLine);
+  c.shape(frame.poly(), linear({20, 10}, shade(stone, 1.2), {280, 300}, shade(stone, 0.6)), kInk,
+          kLine);
   Path leaf({42, 300});
   leaf.to({42, 88}).quad({42, 32}, {150, 30}).quad({258, 32}, {258, 88}).to({258, 300});
   masonry(c, leaf.poly(), {42, 30}, 54, 30, shade(stone, 0.85), 250);
@@ -220,7 +232,8 @@ void sealedDoor(Canvas& c) {
   c.stroke(circle(seal, 36), 2, rgb(120, 250, 255), true);
   for (int k = 0; k < 10; ++k) {
     const double a = 2 * kPi * k / 10;
-    glyph(c, {seal.x + 46 * std::cos(a), seal.y + 46 * std::sin(a)}, 11, 300 + k, rgb(200, 255, 255), 1.3);
+    glyph(c, {seal.x + 46 * std::cos(a), seal.y + 46 * std::sin(a)}, 11, 300 + k,
+          rgb(200, 255, 255), 1.3);
   }
   for (double dir : {-1.0, 1.0}) {
     Path horn({seal.x + dir * 8, seal.y - 10});

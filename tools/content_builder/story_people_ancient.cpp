@@ -23,7 +23,8 @@ struct Palette {
   Rgb light, mid, dark, line;
 };
 Palette palette(Mood mood) {
-  if (mood == Mood::Angry) return {rgb(255, 200, 210), rgb(240, 90, 110), rgb(120, 20, 50), rgb(80, 10, 30)};
+  if (mood == Mood::Angry)
+    return {rgb(255, 200, 210), rgb(240, 90, 110), rgb(120, 20, 50), rgb(80, 10, 30)};
   return {rgb(210, 250, 255), rgb(90, 200, 240), rgb(20, 80, 130), rgb(10, 50, 90)};
 }
 
@@ -42,7 +43,8 @@ void paint(Canvas& c, Mood mood) {
   const EyeLook eyes{130, 22, 11, 7, 5, p.dark, false, 13, 4, p.light};
   const HairLook hair{p.light, p.mid, rgb(255, 255, 255)};
   // The projector's ring under the figure.
-  c.shape(ellipse({120, 292}, 100, 10), linear({20, 286}, p.light, {220, 300}, p.dark), ink.colour, ink.width);
+  c.shape(ellipse({120, 292}, 100, 10), linear({20, 286}, p.light, {220, 300}, p.dark), ink.colour,
+          ink.width);
   const Poly robe = robeShoulders(98);
   c.shape(robe, linear({40, 200}, p.mid, {200, 300}, p.dark), ink.colour, ink.width);
   scanLines(c, robe, p);
@@ -68,7 +70,8 @@ void paint(Canvas& c, Mood mood) {
   Path beard({90, 162});
   beard.quad({120, 176}, {150, 162}).quad({152, 200}, {132, 226}).quad({120, 240}, {108, 226});
   beard.quad({88, 200}, {90, 162});
-  drawHair(c, xf, ink, hair, beard.poly(), {{{112, 190}, {116, 220}}, {{128, 190}, {124, 220}}}, false);
+  drawHair(c, xf, ink, hair, beard.poly(), {{{112, 190}, {116, 220}}, {{128, 190}, {124, 220}}},
+           false);
   drawMouth(c, xf, skin, ink, {168, 18, false}, mood);
   // The circlet with the lens over one eye that ancient scholars wore.
   c.stroke(arc({120, 100}, 40, 18, 3.3, 6.1), 3.5, p.light, false);
@@ -96,13 +99,17 @@ const HairLook kHair{rgb(230, 226, 250), rgb(150, 140, 200), rgb(255, 255, 255)}
 
 Poly backHair() {
   Path right({120, 36});
-  right.cubic({170, 34}, {196, 80}, {196, 140}).cubic({198, 200}, {214, 250}, {226, 300}).to({120, 300});
+  right.cubic({170, 34}, {196, 80}, {196, 140})
+      .cubic({198, 200}, {214, 250}, {226, 300})
+      .to({120, 300});
   return symmetric(right.poly(), 120);
 }
 
 Poly fringe() {
   Path right({120, 44});
-  right.cubic({160, 42}, {180, 80}, {176, 150}).quad({162, 112}, {150, 96}).quad({140, 110}, {124, 96});
+  right.cubic({160, 42}, {180, 80}, {176, 150})
+      .quad({162, 112}, {150, 96})
+      .quad({140, 110}, {124, 96});
   right.quad({122, 100}, {120, 102});
   return symmetric(right.poly(), 120);
 }
@@ -132,13 +139,16 @@ void sadFace(Canvas& c, const Xf& xf) {
 
 void paint(Canvas& c, Mood mood) {
   const Xf xf;
-  drawHair(c, xf, kInk, kHair, backHair(), {{{80, 120}, {70, 220}, {60, 296}}, {{160, 120}, {170, 220}, {180, 296}}});
+  drawHair(c, xf, kInk, kHair, backHair(),
+           {{{80, 120}, {70, 220}, {60, 296}}, {{160, 120}, {170, 220}, {180, 296}}});
   const Poly robe = robeShoulders(92);
-  c.shape(robe, linear({40, 200}, rgb(250, 250, 255), {200, 300}, rgb(160, 160, 210)), kInk.colour, kInk.width);
+  c.shape(robe, linear({40, 200}, rgb(250, 250, 255), {200, 300}, rgb(160, 160, 210)), kInk.colour,
+          kInk.width);
   Path neckline({96, 206});
   neckline.quad({120, 240}, {144, 206});
   c.stroke(neckline.poly(), 3, rgb(190, 170, 90), false);
-  c.shape(Poly{{120, 238}, {128, 250}, {120, 262}, {112, 250}}, solid(rgb(160, 120, 230)), kInk.colour, kInk.fine);
+  c.shape(Poly{{120, 238}, {128, 250}, {120, 262}, {112, 250}}, solid(rgb(160, 120, 230)),
+          kInk.colour, kInk.fine);
   drawNeck(c, xf, kSkin, kInk, 14, 170, 212);
   drawFace(c, xf, kSkin, kInk, kFace);
   drawNose(c, xf, kSkin, 152, 4.5);
@@ -149,11 +159,13 @@ void paint(Canvas& c, Mood mood) {
     drawEyes(c, xf, kInk, kEyes, mood);
     drawMouth(c, xf, kSkin, kInk, {166, 12, false}, mood);
   }
-  drawHair(c, xf, kInk, kHair, fringe(), {{{110, 50}, {100, 80}, {94, 110}}, {{130, 50}, {140, 80}, {146, 110}}});
+  drawHair(c, xf, kInk, kHair, fringe(),
+           {{{110, 50}, {100, 80}, {94, 110}}, {{130, 50}, {140, 80}, {146, 110}}});
   if (mood != Mood::Angry) drawBrows(c, xf, kEyes, mood);
   // A silver circlet with a violet stone.
   c.stroke(arc({120, 90}, 54, 26, 3.4, 6.0), 3, rgb(220, 220, 236), false);
-  c.shape(Poly{{120, 58}, {128, 68}, {120, 78}, {112, 68}}, solid(rgb(170, 130, 240)), kInk.colour, kInk.fine);
+  c.shape(Poly{{120, 58}, {128, 68}, {120, 78}, {112, 68}}, solid(rgb(170, 130, 240)), kInk.colour,
+          kInk.fine);
   // Motes of light drift about her.
   stars(c, 0, 0, 240, 300, 26, 71, rgb(200, 190, 255));
 }
@@ -178,19 +190,28 @@ void sigil(Canvas& c, Pt centre, Rgb colour) {
 
 void paint(Canvas& c, Mood mood) {
   const Poly robe = robeShoulders(104);
-  c.shape(robe, linear({40, 200}, shade(kRobe, 1.3), {200, 300}, shade(kRobe, 0.5)), kInk.colour, kInk.width);
+  c.shape(robe, linear({40, 200}, shade(kRobe, 1.3), {200, 300}, shade(kRobe, 0.5)), kInk.colour,
+          kInk.width);
   // Runes down the front edges of the robe.
   for (int k = 0; k < 4; ++k) {
     glyph(c, {84, 236 + k * 18.0}, 12, 80 + k, rgb(190, 40, 40), 1.3);
     glyph(c, {156, 236 + k * 18.0}, 12, 90 + k, rgb(190, 40, 40), 1.3);
   }
   Path hood({120, 20});
-  hood.cubic({186, 20}, {200, 100}, {190, 170}).quad({186, 210}, {206, 236}).quad({160, 226}, {150, 214});
-  hood.to({90, 214}).quad({80, 226}, {34, 236}).quad({54, 210}, {50, 170}).cubic({40, 100}, {54, 20}, {120, 20});
-  c.shape(hood.poly(), linear({60, 20}, shade(kRobe, 1.5), {190, 230}, shade(kRobe, 0.6)), kInk.colour, kInk.width);
+  hood.cubic({186, 20}, {200, 100}, {190, 170})
+      .quad({186, 210}, {206, 236})
+      .quad({160, 226}, {150, 214});
+  hood.to({90, 214})
+      .quad({80, 226}, {34, 236})
+      .quad({54, 210}, {50, 170})
+      .cubic({40, 100}, {54, 20}, {120, 20});
+  c.shape(hood.poly(), linear({60, 20}, shade(kRobe, 1.5), {190, 230}, shade(kRobe, 0.6)),
+          kInk.colour, kInk.width);
   // The face inside the hood's shadow: only the jaw catches any light.
   Path opening({120, 70});
-  opening.cubic({160, 70}, {166, 130}, {160, 176}).quad({140, 204}, {120, 206}).quad({100, 204}, {80, 176});
+  opening.cubic({160, 70}, {166, 130}, {160, 176})
+      .quad({140, 204}, {120, 206})
+      .quad({100, 204}, {80, 176});
   opening.cubic({74, 130}, {80, 70}, {120, 70});
   const Poly open = opening.poly();
   c.fill(open, solid(rgb(16, 8, 18)));
@@ -208,9 +229,10 @@ void paint(Canvas& c, Mood mood) {
   for (double dir : {-1.0, 1.0}) {
     const Pt eye{120 + dir * 20, 136};
     if (mood == Mood::Angry) rays(c, eye, 5, 22, 8, 0.08, rgb(200, 30, 20), 0.3);
-    const Poly slit = mood == Mood::Angry
-                          ? Poly{{eye.x - dir * 10, eye.y - 4}, {eye.x + dir * 10, eye.y - 1}, {eye.x - dir * 8, eye.y + 3}}
-                          : ellipse(eye, 9, 3);
+    const Poly slit = mood == Mood::Angry ? Poly{{eye.x - dir * 10, eye.y - 4},
+                                                 {eye.x + dir * 10, eye.y - 1},
+                                                 {eye.x - dir * 8, eye.y + 3}}
+                                          : ellipse(eye, 9, 3);
     c.fill(slit, solid(glow));
   }
   c.popClip();

@@ -23,8 +23,8 @@ struct Uniform {
 
 void drawTunic(Canvas& c, const Xf& xf, const Uniform& u) {
   const Poly body = xf(shoulders(212, 100));
-  c.shape(body, linear(xf({50, 210}), shade(u.cloth, 1.2), xf({200, 300}), shade(u.cloth, 0.6)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(body, linear(xf({50, 210}), shade(u.cloth, 1.2), xf({200, 300}), shade(u.cloth, 0.6)),
+          kInk.colour, xf.w(kInk.width));
   c.pushClip(body);
   for (double dir : {-1.0, 1.0}) {
     Path lapel({120 + dir * 16, 212});
@@ -37,17 +37,23 @@ void drawTunic(Canvas& c, const Xf& xf, const Uniform& u) {
   collar.to({144, 196}).to({146, 216}).quad({120, 224}, {94, 216});
   c.shape(xf(collar.poly()), solid(shade(u.cloth, 0.9)), kInk.colour, xf.w(kInk.width));
   for (double dir : {-1.0, 1.0}) {
-    c.shape(xf(Poly{{120 + dir * 8, 202}, {120 + dir * 22, 200}, {120 + dir * 22, 214}, {120 + dir * 8, 216}}),
+    c.shape(xf(Poly{{120 + dir * 8, 202},
+                    {120 + dir * 22, 200},
+                    {120 + dir * 22, 214},
+                    {120 + dir * 8, 216}}),
             solid(u.tab), kInk.colour, xf.w(kInk.fine));
-    const Poly board = rotate(rect(120 + dir * 70 - 22, 214, 44, 12), {120 + dir * 70, 220}, dir * 0.2);
+    const Poly board =
+        rotate(rect(120 + dir * 70 - 22, 214, 44, 12), {120 + dir * 70, 220}, dir * 0.2);
     c.shape(xf(board), solid(shade(u.cloth, 1.1)), kInk.colour, xf.w(kInk.fine + 0.4));
-    c.stroke(xf(rotate(Poly{{120 + dir * 70 - 18, 220}, {120 + dir * 70 + 18, 220}}, {120 + dir * 70, 220}, dir * 0.2)),
+    c.stroke(xf(rotate(Poly{{120 + dir * 70 - 18, 220}, {120 + dir * 70 + 18, 220}},
+                       {120 + dir * 70, 220}, dir * 0.2)),
              xf.w(2.2), u.trim, false);
   }
   const Rgb ribbons[] = {rgb(200, 40, 40), rgb(40, 90, 180), rgb(230, 200, 60), rgb(40, 140, 80)};
   for (int row = 0; row < u.ribbonRows; ++row) {
     for (int k = 0; k < 3; ++k) {
-      c.shape(xf(rect(62 + k * 12, 246 + row * 8, 12, 7)), solid(ribbons[(row + k) % 4]), kInk.colour, xf.w(0.9));
+      c.shape(xf(rect(62 + k * 12, 246 + row * 8, 12, 7)), solid(ribbons[(row + k) % 4]),
+              kInk.colour, xf.w(0.9));
     }
   }
 }
@@ -55,18 +61,19 @@ void drawTunic(Canvas& c, const Xf& xf, const Uniform& u) {
 void drawPeakedCap(Canvas& c, const Xf& xf, Rgb cloth, Rgb band, Rgb badge) {
   Path crown({58, 70});
   crown.cubic({50, 30}, {190, 30}, {182, 70}).to({176, 84}).to({64, 84});
-  c.shape(xf(crown.poly()), linear(xf({70, 36}), shade(cloth, 1.25), xf({180, 84}), shade(cloth, 0.7)), kInk.colour,
+  c.shape(xf(crown.poly()),
+          linear(xf({70, 36}), shade(cloth, 1.25), xf({180, 84}), shade(cloth, 0.7)), kInk.colour,
           xf.w(kInk.width));
   c.shape(xf(rect(64, 72, 112, 14)), solid(band), kInk.colour, xf.w(kInk.width));
   Path peak({66, 86});
   peak.quad({120, 80}, {174, 86}).quad({150, 104}, {120, 104}).quad({90, 104}, {66, 86});
-  c.shape(xf(peak.poly()), linear(xf({90, 84}), rgb(70, 70, 76), xf({150, 104}), rgb(14, 14, 18)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(xf(peak.poly()), linear(xf({90, 84}), rgb(70, 70, 76), xf({150, 104}), rgb(14, 14, 18)),
+          kInk.colour, xf.w(kInk.width));
   c.stroke(xf(Poly{{92, 92}, {112, 88}}), xf.w(2), rgb(140, 140, 150), false);
-  const Poly star{{120, 48}, {126, 60}, {138, 62}, {128, 70}, {130, 82}, {120, 76}, {110, 82}, {112, 70}, {102, 62},
-                  {114, 60}};
-  c.shape(xf(star), linear(xf({110, 50}), shade(badge, 1.4), xf({130, 80}), shade(badge, 0.7)), kInk.colour,
-          xf.w(kInk.fine));
+  const Poly star{{120, 48}, {126, 60}, {138, 62}, {128, 70}, {130, 82},
+                  {120, 76}, {110, 82}, {112, 70}, {102, 62}, {114, 60}};
+  c.shape(xf(star), linear(xf({110, 50}), shade(badge, 1.4), xf({130, 80}), shade(badge, 0.7)),
+          kInk.colour, xf.w(kInk.fine));
 }
 
 namespace commander {
@@ -88,8 +95,9 @@ void drawMoustache(Canvas& c, const Xf& xf) {
   Path m({120, 162});
   m.quad({134, 158}, {148, 168}).quad({152, 176}, {146, 178}).quad({134, 168}, {120, 170});
   m.quad({106, 168}, {94, 178}).quad({88, 176}, {92, 168}).quad({106, 158}, {120, 162});
-  c.shape(xf(m.poly()), linear(xf({100, 158}), rgb(210, 210, 214), xf({140, 178}), rgb(130, 130, 138)), kInk.colour,
-          xf.w(kInk.fine));
+  c.shape(xf(m.poly()),
+          linear(xf({100, 158}), rgb(210, 210, 214), xf({140, 178}), rgb(130, 130, 138)),
+          kInk.colour, xf.w(kInk.fine));
 }
 
 }  // namespace commander
@@ -105,31 +113,35 @@ const HairLook kBeard{rgb(70, 56, 50), rgb(26, 20, 18), rgb(120, 100, 90)};
 // Bare shoulders, a vest and the leather apron over it.
 void drawApron(Canvas& c, const Xf& xf) {
   const Poly body = xf(shoulders(210, 112));
-  c.shape(body, linear(xf({60, 210}), kSkin.light, xf({200, 300}), kSkin.shadow), kInk.colour, xf.w(kInk.width));
+  c.shape(body, linear(xf({60, 210}), kSkin.light, xf({200, 300}), kSkin.shadow), kInk.colour,
+          xf.w(kInk.width));
   Path vest({84, 214});
   vest.quad({120, 236}, {156, 214}).to({176, 236}).to({184, 300}).to({56, 300}).to({64, 236});
-  c.shape(xf(vest.poly()), linear(xf({60, 214}), rgb(90, 90, 96), xf({180, 300}), rgb(40, 40, 46)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(xf(vest.poly()), linear(xf({60, 214}), rgb(90, 90, 96), xf({180, 300}), rgb(40, 40, 46)),
+          kInk.colour, xf.w(kInk.width));
   Path bib({86, 240});
   bib.to({154, 240}).to({164, 300}).to({76, 300});
-  c.shape(xf(bib.poly()), linear(xf({80, 240}), rgb(120, 80, 50), xf({160, 300}), rgb(70, 44, 26)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(xf(bib.poly()), linear(xf({80, 240}), rgb(120, 80, 50), xf({160, 300}), rgb(70, 44, 26)),
+          kInk.colour, xf.w(kInk.width));
   for (double dir : {-1.0, 1.0}) {
-    c.stroke(xf(Poly{{120 + dir * 32, 240}, {120 + dir * 26, 214}}), xf.w(5), rgb(90, 60, 36), false);
+    c.stroke(xf(Poly{{120 + dir * 32, 240}, {120 + dir * 26, 214}}), xf.w(5), rgb(90, 60, 36),
+             false);
     c.fill(xf(circle({120 + dir * 32, 244}, 3)), solid(rgb(200, 190, 150)));
   }
   c.shape(xf(rect(100, 264, 40, 22)), solid(rgb(96, 62, 38)), kInk.colour, xf.w(kInk.fine));
-  c.shape(xf(Poly{{134, 256}, {140, 256}, {138, 278}, {136, 278}}), solid(rgb(180, 180, 186)), kInk.colour,
-          xf.w(kInk.fine));
+  c.shape(xf(Poly{{134, 256}, {140, 256}, {138, 278}, {136, 278}}), solid(rgb(180, 180, 186)),
+          kInk.colour, xf.w(kInk.fine));
   // A tattoo of crossed rifles on the left shoulder.
   for (double dir : {-1.0, 1.0}) {
-    c.stroke(xf(Poly{{40 + dir * 10, 246}, {40 - dir * 10, 270}}), xf.w(2.4), rgb(60, 80, 110), false);
+    c.stroke(xf(Poly{{40 + dir * 10, 246}, {40 - dir * 10, 270}}), xf.w(2.4), rgb(60, 80, 110),
+             false);
   }
 }
 
 Poly beard() {
-  return {{78, 142},  {90, 168},  {104, 178}, {136, 178}, {150, 168}, {162, 142}, {166, 170}, {158, 204},
-          {146, 222}, {132, 216}, {120, 230}, {108, 216}, {94, 222},  {82, 204},  {74, 170}};
+  return {{78, 142},  {90, 168},  {104, 178}, {136, 178}, {150, 168},
+          {162, 142}, {166, 170}, {158, 204}, {146, 222}, {132, 216},
+          {120, 230}, {108, 216}, {94, 222},  {82, 204},  {74, 170}};
 }
 
 void drawEyePatchScar(Canvas& c, const Xf& xf) {
@@ -142,7 +154,8 @@ void drawCigar(Canvas& c, const Xf& xf, Mood mood) {
   c.shape(xf(cigar), solid(rgb(120, 70, 40)), kInk.colour, xf.w(kInk.fine));
   c.fill(xf(circle({166, 183}, 3.5)), solid(rgb(250, 120, 40)));
   for (int k = 0; k < 3; ++k) {
-    c.stroke(xf(arc({170 + k * 4.0, 170 - k * 10.0}, 5, 5, 1.5, 4.6)), xf.w(1.5), rgb(200, 200, 204), false);
+    c.stroke(xf(arc({170 + k * 4.0, 170 - k * 10.0}, 5, 5, 1.5, 4.6)), xf.w(1.5),
+             rgb(200, 200, 204), false);
   }
 }
 
@@ -195,8 +208,10 @@ void paintCommander(Canvas& c, Mood mood) {
   drawMoustache(c, xf);
   // Lines of age at the eyes and cheeks.
   for (double dir : {-1.0, 1.0}) {
-    c.stroke(xf(Poly{{120 + dir * 38, 134}, {120 + dir * 44, 138}}), xf.w(1.1), kSkin.shadow, false);
-    c.stroke(xf(Poly{{120 + dir * 20, 158}, {120 + dir * 28, 176}}), xf.w(1.1), kSkin.shadow, false);
+    c.stroke(xf(Poly{{120 + dir * 38, 134}, {120 + dir * 44, 138}}), xf.w(1.1), kSkin.shadow,
+             false);
+    c.stroke(xf(Poly{{120 + dir * 20, 158}, {120 + dir * 28, 176}}), xf.w(1.1), kSkin.shadow,
+             false);
   }
   drawPeakedCap(c, xf, rgb(86, 96, 62), rgb(60, 40, 30), rgb(222, 186, 80));
 }
@@ -216,7 +231,8 @@ void paintShopkeeper(Canvas& c, Mood mood) {
   drawNose(c, xf, kSkin, 148, 13);
   drawEyes(c, xf, kInk, kEyes, mood);
   drawBrows(c, xf, kEyes, mood);
-  drawHair(c, xf, kInk, kBeard, beard(), {{{100, 190}, {106, 210}}, {{140, 190}, {134, 210}}}, false);
+  drawHair(c, xf, kInk, kBeard, beard(), {{{100, 190}, {106, 210}}, {{140, 190}, {134, 210}}},
+           false);
   Path moustache({90, 160});
   moustache.quad({120, 146}, {150, 160}).quad({154, 172}, {146, 170}).quad({120, 158}, {94, 170});
   moustache.quad({86, 172}, {90, 160});
@@ -232,8 +248,8 @@ void paintRivalOfficer(Canvas& c, Mood mood) {
   const Xf xf;
   drawTunic(c, xf, {rgb(52, 58, 74), rgb(200, 200, 210), rgb(30, 30, 36), 2});
   // A red band with the foreign army's winged emblem on the right arm.
-  c.shape(xf(Poly{{192, 250}, {222, 256}, {226, 280}, {196, 274}}), solid(rgb(170, 30, 36)), kInk.colour,
-          xf.w(kInk.fine));
+  c.shape(xf(Poly{{192, 250}, {222, 256}, {226, 280}, {196, 274}}), solid(rgb(170, 30, 36)),
+          kInk.colour, xf.w(kInk.fine));
   c.stroke(xf(Poly{{200, 266}, {210, 258}, {218, 268}}), xf.w(2), rgb(240, 230, 220), false);
   drawNeck(c, xf, kSkin, kInk, 18, 170, 204);
   drawEars(c, xf, kSkin, kInk, kFace);

@@ -23,11 +23,11 @@ void drawShirtAndTie(Canvas& c, const Xf& xf, Rgb shirt, Rgb tie) {
   Path knot({113, 214});
   knot.to({127, 214}).to({124, 226}).to({116, 226});
   c.shape(xf(knot.poly()), solid(shade(tie, 0.85)), kInk.colour, xf.w(kInk.fine));
-  c.shape(xf(Poly{{116, 226}, {124, 226}, {130, 286}, {120, 298}, {110, 286}}), solid(tie), kInk.colour,
-          xf.w(kInk.fine));
+  c.shape(xf(Poly{{116, 226}, {124, 226}, {130, 286}, {120, 298}, {110, 286}}), solid(tie),
+          kInk.colour, xf.w(kInk.fine));
   for (double dir : {-1.0, 1.0}) {
-    c.shape(xf(Poly{{120, 212}, {120 + dir * 26, 200}, {120 + dir * 22, 222}}), solid(shirt), kInk.colour,
-            xf.w(kInk.fine));
+    c.shape(xf(Poly{{120, 212}, {120 + dir * 26, 200}, {120 + dir * 22, 222}}), solid(shirt),
+            kInk.colour, xf.w(kInk.fine));
   }
 }
 
@@ -41,12 +41,15 @@ const HairLook kHair{rgb(60, 50, 50), rgb(20, 16, 18), rgb(120, 110, 120)};
 
 void drawCoat(Canvas& c, const Xf& xf) {
   const Poly coat = xf(shoulders(100));
-  c.shape(coat, linear(xf({50, 210}), rgb(255, 255, 255), xf({200, 300}), rgb(190, 198, 210)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(coat, linear(xf({50, 210}), rgb(255, 255, 255), xf({200, 300}), rgb(190, 198, 210)),
+          kInk.colour, xf.w(kInk.width));
   drawShirtAndTie(c, xf, rgb(170, 200, 230), rgb(40, 60, 120));
   for (double dir : {-1.0, 1.0}) {
     Path lapel({120 + dir * 24, 204});
-    lapel.to({120 + dir * 50, 218}).to({120 + dir * 34, 246}).to({120 + dir * 14, 300}).to({120 + dir * 12, 300});
+    lapel.to({120 + dir * 50, 218})
+        .to({120 + dir * 34, 246})
+        .to({120 + dir * 14, 300})
+        .to({120 + dir * 12, 300});
     lapel.to({120 + dir * 22, 240});
     c.shape(xf(lapel.poly()), solid(rgb(236, 240, 246)), kInk.colour, xf.w(kInk.fine + 0.4));
   }
@@ -65,17 +68,24 @@ void drawCoat(Canvas& c, const Xf& xf) {
 void drawHair(Canvas& c, const Xf& xf) {
   // Neatly parted on the left, combed across.
   Path mass({64, 118});
-  mass.cubic({56, 40}, {170, 30}, {176, 112}).to({166, 112}).quad({164, 92}, {140, 92}).quad({110, 98}, {92, 84});
+  mass.cubic({56, 40}, {170, 30}, {176, 112})
+      .to({166, 112})
+      .quad({164, 92}, {140, 92})
+      .quad({110, 98}, {92, 84});
   mass.quad({80, 96}, {74, 116});
-  art::drawHair(c, xf, kInk, kHair, mass.poly(), {{{92, 70}, {130, 56}, {160, 70}}, {{104, 84}, {142, 70}}});
+  art::drawHair(c, xf, kInk, kHair, mass.poly(),
+                {{{92, 70}, {130, 56}, {160, 70}}, {{104, 84}, {142, 70}}});
 }
 
 void drawGlasses(Canvas& c, const Xf& xf) {
-  for (double dir : {-1.0, 1.0}) c.stroke(xf(circle({120 + dir * 22, 132}, 13)), xf.w(2.2), rgb(60, 50, 40), true);
+  for (double dir : {-1.0, 1.0})
+    c.stroke(xf(circle({120 + dir * 22, 132}, 13)), xf.w(2.2), rgb(60, 50, 40), true);
   c.stroke(xf(Poly{{111, 130}, {120, 127}, {129, 130}}), xf.w(2), rgb(60, 50, 40), false);
   for (double dir : {-1.0, 1.0}) {
-    c.stroke(xf(Poly{{120 + dir * 35, 130}, {120 + dir * 40, 126}}), xf.w(2), rgb(60, 50, 40), false);
-    c.stroke(xf(Poly{{120 + dir * 28, 124}, {120 + dir * 18, 138}}), xf.w(2.4), rgb(255, 255, 255), false);
+    c.stroke(xf(Poly{{120 + dir * 35, 130}, {120 + dir * 40, 126}}), xf.w(2), rgb(60, 50, 40),
+             false);
+    c.stroke(xf(Poly{{120 + dir * 28, 124}, {120 + dir * 18, 138}}), xf.w(2.4), rgb(255, 255, 255),
+             false);
   }
 }
 
@@ -98,13 +108,17 @@ void drawSuit(Canvas& c, const Xf& xf) {
   const Poly suit = xf(shoulders(112));
   c.fill(suit, linear(xf({50, 210}), rgb(70, 70, 84), xf({200, 300}), rgb(24, 24, 32)));
   c.pushClip(suit);
-  for (double x = 0; x < 240; x += 10) c.stroke(xf(Poly{{x, 200}, {x + 4, 300}}), xf.w(0.9), rgb(110, 110, 126), false);
+  for (double x = 0; x < 240; x += 10)
+    c.stroke(xf(Poly{{x, 200}, {x + 4, 300}}), xf.w(0.9), rgb(110, 110, 126), false);
   c.popClip();
   c.stroke(suit, xf.w(kInk.width), kInk.colour, true);
   drawShirtAndTie(c, xf, rgb(30, 30, 36), rgb(200, 30, 40));
   for (double dir : {-1.0, 1.0}) {
     Path lapel({120 + dir * 24, 204});
-    lapel.to({120 + dir * 62, 224}).to({120 + dir * 40, 250}).to({120 + dir * 16, 300}).to({120 + dir * 13, 300});
+    lapel.to({120 + dir * 62, 224})
+        .to({120 + dir * 40, 250})
+        .to({120 + dir * 16, 300})
+        .to({120 + dir * 13, 300});
     lapel.to({120 + dir * 22, 240});
     c.shape(xf(lapel.poly()), solid(rgb(50, 50, 62)), kInk.colour, xf.w(kInk.fine + 0.4));
   }
@@ -122,24 +136,28 @@ void drawSuit(Canvas& c, const Xf& xf) {
 
 void drawFedora(Canvas& c, const Xf& xf) {
   Path brim({34, 96});
-  brim.quad({120, 64}, {206, 96}).quad({214, 104}, {196, 104}).quad({120, 84}, {44, 104}).quad({26, 104}, {34, 96});
+  brim.quad({120, 64}, {206, 96})
+      .quad({214, 104}, {196, 104})
+      .quad({120, 84}, {44, 104})
+      .quad({26, 104}, {34, 96});
   Path crown({66, 88});
   crown.cubic({60, 20}, {180, 20}, {174, 88}).quad({120, 76}, {66, 88});
-  c.shape(xf(crown.poly()), linear(xf({70, 30}), rgb(90, 84, 80), xf({170, 90}), rgb(30, 28, 28)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(xf(crown.poly()), linear(xf({70, 30}), rgb(90, 84, 80), xf({170, 90}), rgb(30, 28, 28)),
+          kInk.colour, xf.w(kInk.width));
   Path pinch({100, 36});
   pinch.quad({120, 50}, {140, 36});
   c.stroke(xf(pinch.poly()), xf.w(2), rgb(20, 18, 18), false);
-  c.shape(xf(Poly{{66, 72}, {174, 72}, {174, 88}, {120, 78}, {66, 88}}), solid(rgb(150, 30, 36)), kInk.colour,
-          xf.w(kInk.fine));
-  c.shape(xf(brim.poly()), linear(xf({40, 80}), rgb(80, 76, 72), xf({200, 104}), rgb(24, 22, 22)), kInk.colour,
-          xf.w(kInk.width));
+  c.shape(xf(Poly{{66, 72}, {174, 72}, {174, 88}, {120, 78}, {66, 88}}), solid(rgb(150, 30, 36)),
+          kInk.colour, xf.w(kInk.fine));
+  c.shape(xf(brim.poly()), linear(xf({40, 80}), rgb(80, 76, 72), xf({200, 104}), rgb(24, 22, 22)),
+          kInk.colour, xf.w(kInk.width));
 }
 
 void drawCigar(Canvas& c, const Xf& xf) {
   const Poly cigar = rotate(rect(128, 174, 40, 9), {128, 178}, -0.15);
   c.shape(xf(cigar), solid(rgb(110, 64, 36)), kInk.colour, xf.w(kInk.fine));
-  c.stroke(xf(rotate(Poly{{140, 174}, {140, 183}}, {128, 178}, -0.15)), xf.w(3), rgb(200, 160, 60), false);
+  c.stroke(xf(rotate(Poly{{140, 174}, {140, 183}}, {128, 178}, -0.15)), xf.w(3), rgb(200, 160, 60),
+           false);
   c.fill(xf(circle({167, 172}, 4.5)), solid(rgb(250, 110, 40)));
 }
 

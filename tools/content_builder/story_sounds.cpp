@@ -34,7 +34,8 @@ Mix stoneDoor() {
   // Stone catching and slipping against stone.
   for (int i = 0; i < 22; ++i) {
     const double at = 0.1 + 1.5 * i / 22 + 0.05 * scatter(5, i);
-    m.noise(at, 0.09, {0.004, 0.03}, 0.18 + 0.2 * scatter(6, i), 0.25, 110 + static_cast<std::uint32_t>(i));
+    m.noise(at, 0.09, {0.004, 0.03}, 0.18 + 0.2 * scatter(6, i), 0.25,
+            110 + static_cast<std::uint32_t>(i));
   }
   // The slab settles into its groove.
   m.noise(1.65, 0.35, {0.002, 0.12}, 0.6, 0.12, 131);
@@ -48,7 +49,8 @@ Mix quake() {
   m.tone(0, 3.2, Osc::Sine, 34, 26, {0.6, 2.0}, 0.3, 0.8);
   for (int i = 0; i < 9; ++i) {
     const double at = 0.3 + 2.2 * scatter(7, i);
-    m.noise(at, 0.4, {0.01, 0.12}, 0.15 + 0.15 * scatter(8, i), 0.18, 210 + static_cast<std::uint32_t>(i));
+    m.noise(at, 0.4, {0.01, 0.12}, 0.15 + 0.15 * scatter(8, i), 0.18,
+            210 + static_cast<std::uint32_t>(i));
   }
   return m;
 }
@@ -111,8 +113,9 @@ Mix fanfare() {
   struct Note {
     double at, length, f;
   };
-  const Note notes[] = {{0.00, 0.14, 392.0},  {0.15, 0.14, 523.3}, {0.30, 0.14, 659.3}, {0.45, 0.45, 784.0},
-                        {0.95, 0.14, 659.3},  {1.10, 0.14, 784.0}, {1.25, 0.95, 1046.5}};
+  const Note notes[] = {{0.00, 0.14, 392.0}, {0.15, 0.14, 523.3}, {0.30, 0.14, 659.3},
+                        {0.45, 0.45, 784.0}, {0.95, 0.14, 659.3}, {1.10, 0.14, 784.0},
+                        {1.25, 0.95, 1046.5}};
   Mix m(2.3);
   for (const Note& n : notes) {
     m.tone(n.at, n.length, Osc::Saw, n.f, n.f, {0.02, n.length * 2}, 0.16, 0.15);

@@ -46,7 +46,11 @@ void surveyMap(Canvas& c) {
   const struct {
     double y;
     Rgb ink;
-  } levels[] = {{82, kPen}, {114, rgb(120, 80, 40)}, {146, rgb(40, 90, 150)}, {178, rgb(40, 110, 90)}, {208, rgb(160, 30, 30)}};
+  } levels[] = {{82, kPen},
+                {114, rgb(120, 80, 40)},
+                {146, rgb(40, 90, 150)},
+                {178, rgb(40, 110, 90)},
+                {208, rgb(160, 30, 30)}};
   for (int i = 0; i < 5; ++i) {
     const double y = levels[i].y;
     c.stroke(Poly{{20, y + 22}, {200, y + 22}}, 0.8, shade(kPaper, 0.6), false);
@@ -59,11 +63,13 @@ void surveyMap(Canvas& c) {
   }
   for (int row = 0; row < 2; ++row) {
     Poly wave;
-    for (int k = 0; k <= 36; ++k) wave.push_back({24 + k * 5.0, 152 + row * 8 + 2.5 * std::sin(k * 1.3)});
+    for (int k = 0; k <= 36; ++k)
+      wave.push_back({24 + k * 5.0, 152 + row * 8 + 2.5 * std::sin(k * 1.3)});
     c.stroke(wave, 1.4, rgb(40, 90, 150), false);
   }
   c.stroke(rect(40, 182, 140, 16), 1.6, rgb(40, 110, 90), true);
-  for (int k = 0; k < 5; ++k) c.stroke(Poly{{50 + k * 26.0, 182}, {50 + k * 26.0, 198}}, 1, rgb(40, 110, 90), false);
+  for (int k = 0; k < 5; ++k)
+    c.stroke(Poly{{50 + k * 26.0, 182}, {50 + k * 26.0, 198}}, 1, rgb(40, 110, 90), false);
   c.stroke(circle({110, 218}, 10), 2, rgb(160, 30, 30), true);
   c.stroke(Poly{{104, 212}, {116, 224}}, 2, rgb(160, 30, 30), false);
   c.stroke(Poly{{116, 212}, {104, 224}}, 2, rgb(160, 30, 30), false);
@@ -71,9 +77,14 @@ void surveyMap(Canvas& c) {
   for (int k = 0; k < 14; ++k) c.fill(circle({150, 66 + k * 10.0}, 1.6), solid(rgb(200, 60, 40)));
   // Compass rose.
   const Pt rose{252, 40};
-  c.fill(Poly{{rose.x, rose.y - 22}, {rose.x + 5, rose.y}, {rose.x, rose.y + 22}, {rose.x - 5, rose.y}}, solid(kPen));
-  c.fill(Poly{{rose.x - 16, rose.y}, {rose.x, rose.y - 4}, {rose.x + 16, rose.y}, {rose.x, rose.y + 4}},
-         solid(shade(kPen, 1.6)));
+  c.fill(
+      Poly{
+          {rose.x, rose.y - 22}, {rose.x + 5, rose.y}, {rose.x, rose.y + 22}, {rose.x - 5, rose.y}},
+      solid(kPen));
+  c.fill(
+      Poly{
+          {rose.x - 16, rose.y}, {rose.x, rose.y - 4}, {rose.x + 16, rose.y}, {rose.x, rose.y + 4}},
+      solid(shade(kPen, 1.6)));
 }
 
 void oldPhotograph(Canvas& c) {
@@ -110,7 +121,8 @@ void inscription(Canvas& c) {
   backdrop(c, radial({130, 90}, 170, rgb(150, 140, 130), rgb(70, 64, 60)));
   // The tablet, chipped at one corner, the glyphs cut in rows.
   const Poly tablet{{14, 14}, {230, 10}, {248, 40}, {246, 168}, {16, 170}};
-  c.shape(tablet, linear({14, 10}, rgb(200, 190, 176), {246, 170}, rgb(130, 120, 110)), kInk, kLine);
+  c.shape(tablet, linear({14, 10}, rgb(200, 190, 176), {246, 170}, rgb(130, 120, 110)), kInk,
+          kLine);
   c.pushClip(tablet);
   for (int row = 0; row < 4; ++row) {
     for (int k = 0; k < 9; ++k) {
@@ -134,7 +146,8 @@ void inscription(Canvas& c) {
 void letter(Canvas& c) {
   agedPaper(c, 660);
   // Folded in three: the creases show.
-  for (const double y : {93.0, 186.0}) c.stroke(Poly{{2, y}, {218, y}}, 1.2, shade(kPaper, 0.8), false);
+  for (const double y : {93.0, 186.0})
+    c.stroke(Poly{{2, y}, {218, y}}, 1.2, shade(kPaper, 0.8), false);
   scribble(c, {20, 30}, 80, 7, 661, kPen, 1.6);
   for (int k = 0; k < 11; ++k) {
     const double len = k == 10 ? 100 : 170 + 10 * hash(662, k);
@@ -160,35 +173,56 @@ void townMap(Canvas& c) {
   }
   for (int k = 0; k < 5; ++k) c.stroke(rect(30 + k * 48.0, 186, 36, 36), 1.4, kPen, true);
   c.stroke(Poly{{0, 170}, {280, 170}}, 2.5, kPen, false);
-  // The bar (a glass), the clinic (a cross) and the fortress (a tower), and a red cross for the hideout.
-  c.stroke(Poly{{36, 30}, {48, 30}, {42, 40}, {42, 44}, {38, 44}, {46, 44}}, 1.6, rgb(160, 60, 40), false);
+  // The bar (a glass), the clinic (a cross) and the fortress (a tower), and a red cross for the
+  // hideout.
+  c.stroke(Poly{{36, 30}, {48, 30}, {42, 40}, {42, 44}, {38, 44}, {46, 44}}, 1.6, rgb(160, 60, 40),
+           false);
   c.fill(rect(142, 64, 4, 14), solid(rgb(200, 30, 30)));
   c.fill(rect(137, 69, 14, 4), solid(rgb(200, 30, 30)));
-  c.stroke(Poly{{208, 216}, {208, 196}, {214, 196}, {214, 200}, {220, 200}, {220, 196}, {226, 196}, {226, 216}}, 1.8,
-           kPen, true);
-  for (const double dir : {-1.0, 1.0}) c.stroke(Poly{{234 + dir * 8, 100}, {234 - dir * 8, 116}}, 3, rgb(200, 30, 30), false);
+  c.stroke(Poly{{208, 216},
+                {208, 196},
+                {214, 196},
+                {214, 200},
+                {220, 200},
+                {220, 196},
+                {226, 196},
+                {226, 216}},
+           1.8, kPen, true);
+  for (const double dir : {-1.0, 1.0})
+    c.stroke(Poly{{234 + dir * 8, 100}, {234 - dir * 8, 116}}, 3, rgb(200, 30, 30), false);
   Path trail({48, 44});
   trail.quad({100, 120}, {144, 80}).quad({200, 110}, {216, 196});
   const Poly t = trail.poly();
-  for (std::size_t i = 0; i + 1 < t.size(); i += 2) c.stroke(Poly{t[i], t[i + 1]}, 1.6, rgb(200, 30, 30), false);
+  for (std::size_t i = 0; i + 1 < t.size(); i += 2)
+    c.stroke(Poly{t[i], t[i + 1]}, 1.6, rgb(200, 30, 30), false);
   scribble(c, {16, 232}, 120, 5, 701, kPen, 1.2);
 }
 
 void messiahBlueprint(Canvas& c) {
   const Rgb blue = rgb(30, 70, 140), line = rgb(220, 236, 255);
   backdrop(c, solid(blue));
-  for (double x = 0; x < 280; x += 14) c.stroke(Poly{{x, 0}, {x, 220}}, 0.6, rgb(60, 100, 170), false);
-  for (double y = 0; y < 220; y += 14) c.stroke(Poly{{0, y}, {280, y}}, 0.6, rgb(60, 100, 170), false);
+  for (double x = 0; x < 280; x += 14)
+    c.stroke(Poly{{x, 0}, {x, 220}}, 0.6, rgb(60, 100, 170), false);
+  for (double y = 0; y < 220; y += 14)
+    c.stroke(Poly{{0, y}, {280, y}}, 0.6, rgb(60, 100, 170), false);
   c.stroke(rect(6, 6, 268, 208), 1.6, line, true);
   // The machine from the front, in outline, with its measurements.
   const double cx = 110;
-  c.stroke(Poly{{cx - 60, 200}, {cx - 56, 90}, {cx - 26, 74}, {cx + 26, 74}, {cx + 56, 90}, {cx + 60, 200}}, 1.8, line,
-           false);
+  c.stroke(Poly{{cx - 60, 200},
+                {cx - 56, 90},
+                {cx - 26, 74},
+                {cx + 26, 74},
+                {cx + 56, 90},
+                {cx + 60, 200}},
+           1.8, line, false);
   Path helm({cx, 20});
-  helm.cubic({cx + 24, 20}, {cx + 26, 48}, {cx + 24, 68}).to({cx - 24, 68}).cubic({cx - 26, 48}, {cx - 24, 20}, {cx, 20});
+  helm.cubic({cx + 24, 20}, {cx + 26, 48}, {cx + 24, 68})
+      .to({cx - 24, 68})
+      .cubic({cx - 26, 48}, {cx - 24, 20}, {cx, 20});
   c.stroke(helm.poly(), 1.8, line, true);
   c.stroke(rect(cx - 20, 40, 40, 8), 1.4, line, true);
-  c.stroke(Poly{{cx - 34, 96}, {cx + 34, 96}, {cx + 28, 150}, {cx, 172}, {cx - 28, 150}}, 1.6, line, true);
+  c.stroke(Poly{{cx - 34, 96}, {cx + 34, 96}, {cx + 28, 150}, {cx, 172}, {cx - 28, 150}}, 1.6, line,
+           true);
   for (double x0 : {cx - 22, cx + 2}) {
     c.stroke(Poly{{x0, 110}, {x0 + 20, 140}}, 2.4, line, false);
     c.stroke(Poly{{x0 + 20, 110}, {x0, 140}}, 2.4, line, false);

@@ -48,11 +48,12 @@ void tag(std::vector<unsigned char>& b, const char* t) {
 Mix::Mix(double seconds) : s_(static_cast<std::size_t>(std::ceil(seconds * kSampleRate)), 0.0) {}
 
 std::size_t Mix::index(double seconds) const {
-  return std::min(s_.size(), static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate)));
+  return std::min(s_.size(),
+                  static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate)));
 }
 
-void Mix::tone(double start, double length, Osc osc, double f0, double f1, Envelope env, double gain,
-               double vibrato) {
+void Mix::tone(double start, double length, Osc osc, double f0, double f1, Envelope env,
+               double gain, double vibrato) {
   double phase = 0;
   const std::size_t first = index(start), last = index(start + length);
   for (std::size_t i = first; i < last; ++i) {
@@ -64,7 +65,8 @@ void Mix::tone(double start, double length, Osc osc, double f0, double f1, Envel
   }
 }
 
-void Mix::noise(double start, double length, Envelope env, double gain, double brightness, std::uint32_t seed) {
+void Mix::noise(double start, double length, Envelope env, double gain, double brightness,
+                std::uint32_t seed) {
   std::uint32_t x = seed ? seed : 1;
   double low = 0;
   const std::size_t first = index(start), last = index(start + length);

@@ -27,7 +27,8 @@ class Mix {
             double vibrato = 0);
   // Noise through a one-pole low-pass: `brightness` 1 is raw white noise,
   // small values leave only rumble.
-  void noise(double start, double length, Envelope env, double gain, double brightness, std::uint32_t seed);
+  void noise(double start, double length, Envelope env, double gain, double brightness,
+             std::uint32_t seed);
 
   // 16-bit mono PCM in a RIFF WAVE file; samples are clipped to full scale.
   std::vector<unsigned char> wav() const;

@@ -35,7 +35,8 @@ int convertTextFiles(const std::filesystem::path& sourceDir, const std::filesyst
   for (const auto& dir : {sourceDir, sourceDir / "scripts"}) {
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-      if (entry.is_regular_file() && entry.path().extension() == ".dat") sources.push_back(entry.path());
+      if (entry.is_regular_file() && entry.path().extension() == ".dat")
+        sources.push_back(entry.path());
     }
   }
   // Sorted, so errors come in the same order on every file system.

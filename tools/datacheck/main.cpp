@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", morak::formatProblem(p).c_str());
   }
   if (report.problems.errors() > 0) {
-    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", report.problems.errors(), folder.c_str());
+    std::fprintf(stderr, "datacheck: %zu problem(s) in %s\n", report.problems.errors(),
+                 folder.c_str());
     return 1;
   }
   std::printf("%s\n", morak::cleanSummary(data, report).c_str());

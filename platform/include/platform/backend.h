@@ -63,8 +63,7 @@ class Backend {
   // Per-user settings keyed by application, section and key.
   virtual void writeSetting(const std::string& app, const std::string& section,
                             const std::string& key, const std::string& value) = 0;
-  virtual std::optional<std::string> readSetting(const std::string& app,
-                                                 const std::string& section,
+  virtual std::optional<std::string> readSetting(const std::string& app, const std::string& section,
                                                  const std::string& key) = 0;
 };
 

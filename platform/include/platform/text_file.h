@@ -53,7 +53,7 @@ class CsvReader {
   static CsvReader open(const std::string& path);
   CsvReader(std::string fileName, std::string utf8Text);
 
-  bool atEnd() const;  // no further field (only blank space left)
+  bool atEnd() const;                 // no further field (only blank space left)
   int line() const { return line_; }  // line of the last field read
   const std::string& fileName() const { return file_; }
 

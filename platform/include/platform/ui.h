@@ -29,7 +29,7 @@ class Window;
 class Frame;
 
 struct MouseArgs {
-  int button = 0;  // 1 left, 2 right, 3 middle; 0 for plain moves
+  int button = 0;    // 1 left, 2 right, 3 middle; 0 for plain moves
   int x = 0, y = 0;  // relative to the control
 };
 
