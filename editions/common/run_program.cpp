@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "sdl_backend.h"
 #include "shell/game.h"
+#include "shell/title_window.h"
 
 int runProgram(const morak::Edition& edition) {
   try {
@@ -19,7 +20,8 @@ int runProgram(const morak::Edition& edition) {
     std::unique_ptr<plat::Timer> probeTimer;
     return morak::runGame(backend, edition, plat::executableDir(), [&](morak::Game& game) {
       if (!probe) return;
-      probeTimer = std::make_unique<plat::Timer>(game.ui);
+      // A timer of the title window fires only once that window is up.
+      probeTimer = std::make_unique<plat::Timer>(game.title().window());
       probeTimer->setInterval(1);
       probeTimer->onTick = [&game] {
         std::puts("title shown");

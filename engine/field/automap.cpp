@@ -59,7 +59,7 @@ plat::Surface automapTiles() {
   return s;
 }
 
-AutomapWindow::AutomapWindow(Game& game) : game_(game), pic_(automapTiles()), timer1_(game.ui) {
+AutomapWindow::AutomapWindow(Game& game) : game_(game), pic_(automapTiles()) {
   window_ = std::make_unique<plat::Window>(game.ui, "Form5", "Map", 500, 400);
   map_ = &window_->addPicture("map", 0, {0, 0, 500, 400});
   map_->setPicture(plat::Surface(500, 400, kFloor));
@@ -71,8 +71,9 @@ AutomapWindow::AutomapWindow(Game& game) : game_(game), pic_(automapTiles()), ti
   hero_->setForeColor(0xFF4040);
   hero_->setBackColor(0x000000);
   hero_->setAlign(plat::Align::Center);
-  timer1_.setInterval(5000);
-  timer1_.onTick = [this] { ShowMap(); };
+  timer1_ = std::make_unique<plat::Timer>(*window_);
+  timer1_->setInterval(5000);
+  timer1_->onTick = [this] { ShowMap(); };
   window_->onClose = [this] { close(); };
 }
 
@@ -111,7 +112,7 @@ void AutomapWindow::ShowMap() {
       plat::stretchBlit(m, x, y, kCell, kCell, pic_, (t - 1) * 16, 0, 16, 16, plat::Rop::SrcCopy);
     const int object = s.CellEvents[k].object;
     if (object == upObject || object == downObject) {
-      // One running index over both arrays, as the design has it.
+      // One running index over both arrays: 33 markers in all.
       plat::Label& l = object == upObject ? marker(up_, "lbl_U", "U", markers)
                                           : marker(down_, "lbl_D", "D", markers);
       l.move(x, y);
@@ -133,13 +134,13 @@ void AutomapWindow::show() {
     const plat::Rect screen = game_.backend.screenBounds();
     const int x = std::min(field.x() + field.width() + 12, screen.x + screen.w - window_->width());
     window_->setPosition(std::max(screen.x, x), field.y());
-    timer1_.setEnabled(true);
+    timer1_->setEnabled(true);
   }
   window_->show();
 }
 
 void AutomapWindow::close() {
-  timer1_.setEnabled(false);
+  timer1_->setEnabled(false);
   window_->hide();
 }
 

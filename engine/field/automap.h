@@ -36,7 +36,7 @@ class AutomapWindow {
   plat::Label* hero_ = nullptr;
   std::vector<plat::Label*> up_, down_;
   plat::Surface pic_;
-  plat::Timer timer1_;
+  std::unique_ptr<plat::Timer> timer1_;
 };
 
 // The tile code (0..16) of a cell from its four walls.

@@ -70,11 +70,7 @@ std::vector<Entry> menuEntries(int frame) {
 }  // namespace
 
 FieldWindow::FieldWindow(Game& game)
-    : work(kView, kView, 0),
-      work2(kView, kView, 0),
-      src4(farBackground()),
-      timer1(game.ui),
-      game_(game) {
+    : work(kView, kView, 0), work2(kView, kView, 0), src4(farBackground()), game_(game) {
   window_ = std::make_unique<plat::Window>(game.ui, "Form1", game.edition.caption, kWidth, kHeight);
   build();
   LoadTables(game_, *window_);
@@ -110,9 +106,10 @@ void FieldWindow::build() {
   lblNext_->hide();
   lblNext_->onClick = [this](const plat::MouseArgs&) { game_.state.MsgAck = true; };
 
-  timer1.onTick = [this] {
+  timer1_ = std::make_unique<plat::Timer>(w);
+  timer1_->onTick = [this] {
     game_.state.TimerDone = true;
-    timer1.setEnabled(false);
+    timer1_->setEnabled(false);
   };
   w.onKeyDown = [this](int key, const plat::InputEvent&) { return onKey(key); };
   w.onClose = [this] { game_.quit(); };
@@ -252,10 +249,8 @@ void FieldWindow::waitForMessage() {
 
 void FieldWindow::TimedWait(int ms) {
   GameState& s = game_.state;
-  timer1.setInterval(ms);
   s.TimerDone = false;
-  timer1.setEnabled(true);
-  game_.ui.waitUntil([&] { return s.TimerDone; });
+  game_.ui.waitForTick(*timer1_, ms);
   s.TimerDone = false;
 }
 

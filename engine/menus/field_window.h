@@ -61,7 +61,7 @@ class FieldWindow {
   std::map<int, plat::Surface> src5;
   // Composes the view into `work`; keeps the neighbour cells of the last redraw.
   ViewRenderer renderer;
-  plat::Timer timer1;
+  plat::Timer& timer1() { return *timer1_; }
 
   // --- window variables ---
   int ReturnFrame = 0;
@@ -106,6 +106,7 @@ class FieldWindow {
 
   Game& game_;
   std::unique_ptr<plat::Window> window_;
+  std::unique_ptr<plat::Timer> timer1_;
   plat::PictureBox* main_ = nullptr;
   plat::Label* lblMsg_ = nullptr;
   plat::Label* lblNext_ = nullptr;

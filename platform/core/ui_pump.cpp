@@ -4,11 +4,18 @@
 
 namespace plat {
 
-Timer::Timer(Ui& ui) : ui_(ui) { ui_.timers_.push_back(this); }
+Timer::Timer(Window& window) : ui_(window.ui()), window_(&window) {
+  ui_.timers_.push_back(this);
+  window.timers_.push_back(this);
+}
 
 Timer::~Timer() {
   auto& ts = ui_.timers_;
   ts.erase(std::remove(ts.begin(), ts.end(), this), ts.end());
+  if (window_) {
+    auto& ws = window_->timers_;
+    ws.erase(std::remove(ws.begin(), ws.end(), this), ws.end());
+  }
 }
 
 void Timer::setInterval(int ms) {
@@ -21,6 +28,28 @@ void Timer::setEnabled(bool e) {
     deadline_ = ui_.backend().nowMs() + static_cast<std::uint64_t>(std::max(interval_, 0));
   }
   enabled_ = e;
+}
+
+bool Timer::canFire() const {
+  return enabled_ && !running_ && interval_ > 0 && window_ && window_->visible();
+}
+
+WaitResult Ui::waitForTick(Timer& timer, int ms, const WaitScope* scope) {
+  const auto cancelled = scope ? scope->token() : nullptr;
+  const std::uint64_t before = timer.ticks_;
+  timer.setInterval(ms);
+  timer.setEnabled(true);
+  pump();
+  for (;;) {
+    if (cancelled && *cancelled) return WaitResult::Cancelled;
+    if (timer.ticks_ != before) return WaitResult::Done;
+    // Stopped, or on a hidden window: it will never tick for this wait.
+    if (!timer.enabled_ || !timer.window_ || !timer.window_->visible()) {
+      return WaitResult::Cancelled;
+    }
+    waitForEvents();
+    pump();
+  }
 }
 
 Ui::Ui(Backend& backend) : backend_(backend) {}
@@ -58,7 +87,7 @@ void Ui::pump() {
 std::optional<std::uint64_t> Ui::nextDeadline() const {
   std::optional<std::uint64_t> best;
   for (const Timer* t : timers_) {
-    if (!t->enabled_ || t->running_ || t->interval_ <= 0) continue;
+    if (!t->canFire()) continue;
     if (!best || t->deadline_ < *best) best = t->deadline_;
   }
   return best;
@@ -76,8 +105,9 @@ void Ui::fireTimers() {
   const std::uint64_t now = backend_.nowMs();
   for (Timer* t : std::vector<Timer*>(timers_)) {
     if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
-    if (!t->enabled_ || t->running_ || t->interval_ <= 0 || t->deadline_ > now) continue;
+    if (!t->canFire() || t->deadline_ > now) continue;
     t->deadline_ = now + static_cast<std::uint64_t>(t->interval_);
+    ++t->ticks_;
     if (!t->onTick) continue;
     // A timer never re-enters its own handler, even when that handler waits.
     t->running_ = true;

@@ -16,6 +16,7 @@ Window::Window(Ui& ui, std::string name, std::string caption, int w, int h)
 }
 
 Window::~Window() {
+  for (Timer* t : timers_) t->window_ = nullptr;
   auto& ws = ui_.windows_;
   ws.erase(std::remove(ws.begin(), ws.end(), this), ws.end());
   auto& ms = ui_.modal_;
@@ -117,7 +118,17 @@ void Window::showModal() {
   ui_.waitUntil([this] { return !visible_; });
 }
 
+void Window::stopTimers() {
+  for (Timer* t : timers_) t->setEnabled(false);
+}
+
+void Window::reset() {
+  stopTimers();
+  scope_.end();
+}
+
 void Window::hide() {
+  stopTimers();
   if (!visible_) return;
   visible_ = false;
   ui_.backend().showWindow(id_, false);

@@ -67,7 +67,8 @@ TEST(Ui, AClickNeedsPressAndReleaseOnTheSameControl) {
 
 TEST(Ui, TimersFireOnTheVirtualClockAndNeverReenter) {
   Fixture f;
-  Timer slow(f.ui), fast(f.ui);
+  f.win.show();
+  Timer slow(f.win), fast(f.win);
   std::vector<std::pair<std::string, std::uint64_t>> log;
   const auto start = f.backend.nowMs();
   slow.setInterval(500);
@@ -88,6 +89,122 @@ TEST(Ui, TimersFireOnTheVirtualClockAndNeverReenter) {
   f.ui.waitUntil([&] { return fastTicks == 4 && !slow.enabled(); });
   EXPECT_EQ(log, (std::vector<std::pair<std::string, std::uint64_t>>{
                      {"fast", 200}, {"fast", 400}, {"slow", 500}, {"fast", 600}, {"fast", 800}}));
+}
+
+TEST(Ui, AHiddenWindowsTimersNeverFireAndShowingItDoesNotRestartThem) {
+  Fixture f;
+  f.win.show();
+  Timer t(f.win);
+  int ticks = 0;
+  t.onTick = [&] { ++ticks; };
+  t.setInterval(100);
+  t.setEnabled(true);
+  f.win.hide();
+  EXPECT_FALSE(t.enabled()) << "hiding stops the window's timers";
+  t.setEnabled(true);
+  f.backend.advance(1000);
+  f.ui.pump();
+  EXPECT_EQ(ticks, 0) << "nor does a timer enabled while its window is hidden fire";
+  f.win.show();
+  f.backend.advance(100);
+  f.ui.pump();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(Ui, EndingAScopeCancelsAWaitTwoWaitsDeepAndEveryWaitBelowIt) {
+  Fixture f;
+  f.win.show();
+  WaitScope scope;
+  Timer outer(f.win), inner(f.win), ender(f.win), release(f.win);
+  std::vector<std::string> log;
+  outer.onTick = [&] {
+    outer.setEnabled(false);
+    // Waits for a timer that the cancelling handler stops: without the scope
+    // this wait could never return.
+    const WaitResult r = f.ui.waitForTick(release, 10000, &scope);
+    log.push_back(std::string("outer ") + (r == WaitResult::Cancelled ? "cancelled" : "done"));
+  };
+  inner.onTick = [&] {
+    inner.setEnabled(false);
+    ender.setInterval(50);
+    ender.setEnabled(true);
+    const WaitResult r = f.ui.waitUntil([] { return false; }, &scope);
+    log.push_back(std::string("inner ") + (r == WaitResult::Cancelled ? "cancelled" : "done"));
+  };
+  ender.onTick = [&] {
+    ender.setEnabled(false);
+    release.setEnabled(false);
+    scope.end();
+    log.push_back("ended");
+  };
+  outer.setInterval(10);
+  outer.setEnabled(true);
+  inner.setInterval(20);
+  inner.setEnabled(true);
+  const WaitResult bottom = f.ui.waitUntil([&] { return log.size() == 3; }, &scope);
+  EXPECT_EQ(bottom, WaitResult::Cancelled) << "the wait at the bottom belongs to the scope too";
+  f.ui.waitUntil([&] { return log.size() == 3; });
+  EXPECT_EQ(log, (std::vector<std::string>{"ended", "inner cancelled", "outer cancelled"}));
+}
+
+TEST(Ui, AWindowHiddenWhileOneOfItsTimersIsMidHandlerCancelsTheWaitsOnItsTimers) {
+  Fixture f;
+  f.win.show();
+  Window other(f.ui, "FormY", "Y", 50, 50);
+  other.show();
+  Timer turn(f.win), pause(f.win), closer(other);
+  std::string result;
+  turn.onTick = [&] {
+    turn.setEnabled(false);
+    closer.setInterval(100);
+    closer.setEnabled(true);
+    const WaitResult r = f.ui.waitForTick(pause, 5000);
+    result = r == WaitResult::Cancelled ? "cancelled" : "done";
+  };
+  closer.onTick = [&] {
+    closer.setEnabled(false);
+    f.win.hide();
+  };
+  turn.setInterval(10);
+  turn.setEnabled(true);
+  f.ui.waitUntil([&] { return !result.empty(); });
+  EXPECT_EQ(result, "cancelled");
+  EXPECT_FALSE(pause.enabled());
+  EXPECT_EQ(f.backend.nowMs() - 1000, 110u) << "the wait ended when the window went, not later";
+}
+
+TEST(Ui, ANewScopeGenerationIsNotDisturbedByTheOldOneUnwinding) {
+  Fixture f;
+  f.win.show();
+  Timer first(f.win), second(f.win), finish(f.win);
+  std::vector<std::string> log;
+  // The first "battle" waits; a handler nested in that wait ends its scope
+  // and at once starts a second battle whose wait must run to its end.
+  first.onTick = [&] {
+    first.setEnabled(false);
+    const WaitResult r = f.ui.waitUntil([] { return false; }, &f.win.scope());
+    log.push_back(r == WaitResult::Cancelled ? "first cancelled" : "first done");
+  };
+  second.onTick = [&] {
+    second.setEnabled(false);
+    f.win.reset();
+    f.win.show();
+    finish.setInterval(300);
+    finish.setEnabled(true);
+    bool finished = false;
+    finish.onTick = [&] {
+      finish.setEnabled(false);
+      finished = true;
+    };
+    const WaitResult r = f.ui.waitUntil([&] { return finished; }, &f.win.scope());
+    log.push_back(r == WaitResult::Cancelled ? "second cancelled" : "second done");
+  };
+  first.setInterval(10);
+  first.setEnabled(true);
+  second.setInterval(20);
+  second.setEnabled(true);
+  f.ui.waitUntil([&] { return log.size() == 2; });
+  EXPECT_EQ(log, (std::vector<std::string>{"second done", "first cancelled"}));
 }
 
 TEST(Ui, WaitingWithNothingLeftToHappenIsReportedNotHung) {
@@ -175,7 +292,7 @@ TEST(PlayScript, DrivesControlsByNameAndReportsTheLine) {
   Fixture f;
   f.win.show();
   Label& l = f.win.addLabel("lbl_Go", 2, {0, 0, 50, 20}, "Go", 12);
-  Timer t(f.ui);
+  Timer t(f.win);
   t.setInterval(1000);
   t.onTick = [&] {
     l.setCaption("done");

@@ -166,9 +166,35 @@ class PictureBox : public Control {
   std::uint32_t back_ = 0;
 };
 
+// How a wait ended: its condition came true, or the scope it belonged to
+// ended (or the timer it waited on was stopped) first. Code after a cancelled
+// wait leaves without touching what the scope owned.
+enum class WaitResult { Done, Cancelled };
+
+// What waits belong to: a battle, a scene, a window's life. Ending a scope
+// makes every wait started under it return Cancelled, innermost first as the
+// stack unwinds; waits started after the end belong to the next generation
+// and are not disturbed by the old one's unwinding.
+class WaitScope {
+ public:
+  WaitScope() : current_(std::make_shared<bool>(false)) {}
+  // Cancels every wait of the current generation and starts a new one.
+  void end() {
+    *current_ = true;
+    current_ = std::make_shared<bool>(false);
+  }
+  // A handle a wait keeps: true once its generation has ended.
+  std::shared_ptr<const bool> token() const { return current_; }
+
+ private:
+  std::shared_ptr<bool> current_;
+};
+
+// A timer belongs to a window: hiding or closing the window stops it, and no
+// timer of a hidden window fires.
 class Timer {
  public:
-  explicit Timer(Ui& ui);
+  explicit Timer(Window& window);
   ~Timer();
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
@@ -178,15 +204,21 @@ class Timer {
   void setInterval(int ms);
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
+  // Ticks so far; a wait on the timer watches it move.
+  std::uint64_t ticks() const { return ticks_; }
   std::function<void()> onTick;
 
  private:
   friend class Ui;
+  friend class Window;
+  bool canFire() const;
   Ui& ui_;
+  Window* window_;  // cleared if the window goes first
   int interval_ = 0;
   bool enabled_ = false;
   bool running_ = false;  // its handler is on the stack
   std::uint64_t deadline_ = 0;
+  std::uint64_t ticks_ = 0;
 };
 
 class Window {
@@ -245,6 +277,13 @@ class Window {
   // The close button; without a handler the window just hides.
   std::function<void()> onClose;
 
+  // Waits of handlers that belong to this window's current use; a window
+  // the game re-opens (the battle window each fight) ends it on reset.
+  WaitScope& scope() { return scope_; }
+  // Stops every timer of the window and ends its wait scope: the window can
+  // be shown again afresh, and no handler of its old use goes on.
+  void reset();
+
   void invalidate() { dirty_ = true; }
   bool dirty() const { return dirty_; }
   // Composes the window into its frame buffer (when changed) and hands it to
@@ -254,8 +293,10 @@ class Window {
 
  private:
   friend class Ui;
+  friend class Timer;
   template <class T, class... A>
   T& add(Frame* parent, A&&... args);
+  void stopTimers();
 
   Ui& ui_;
   std::string name_;
@@ -273,6 +314,8 @@ class Window {
   int pressedButton_ = 0;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> topLevel_;
+  std::vector<Timer*> timers_;
+  WaitScope scope_;
 };
 
 class Ui {
@@ -286,15 +329,25 @@ class Ui {
   void pump();
   // Blocks until input arrives or the next timer is due.
   void waitForEvents();
-  // Waits and pumps until the condition holds.
+  // Waits and pumps until the condition holds, or until `scope` (when
+  // given) ends.
   template <class Pred>
-  void waitUntil(Pred done) {
+  WaitResult waitUntil(Pred done, const WaitScope* scope = nullptr) {
+    const auto cancelled = scope ? scope->token() : nullptr;
     pump();
-    while (!done()) {
+    for (;;) {
+      if (cancelled && *cancelled) return WaitResult::Cancelled;
+      if (done()) return WaitResult::Done;
       waitForEvents();
       pump();
     }
   }
+  // Arms `timer` for `ms` and waits for its next tick. A timer stopped before
+  // it ticks (its window hidden or closed, or stopped by another handler)
+  // cancels the wait instead of leaving it blocked for ever; so does the end
+  // of `scope`. A second wait on a timer that is already waited on re-arms it,
+  // and both end at its tick.
+  WaitResult waitForTick(Timer& timer, int ms, const WaitScope* scope = nullptr);
 
   Window* findWindow(const std::string& name) const;
   const std::vector<Window*>& windows() const { return windows_; }
