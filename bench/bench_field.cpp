@@ -15,13 +15,13 @@
 #include "events/run_event.h"
 #include "field/map_loader.h"
 #include "field/movement.h"
-#include "menus/field_window.h"
 #include "platform/headless_backend.h"
 #include "platform/text_file.h"
 #include "shell/game.h"
 #include "shell/new_game.h"
 #include "support/fixture_map.h"
 #include "support/game_harness.h"
+#include "window/field_window.h"
 
 namespace {
 

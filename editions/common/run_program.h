@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/edition.h"
+#include "core/edition.h"
 
 // Starts one edition on the real desktop; returns the exit code.
 int runProgram(const morak::Edition& edition);

@@ -3,7 +3,7 @@
 // dat2, snd and html below it, and the edition whose file names it holds.
 #include <string>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace morak {
 

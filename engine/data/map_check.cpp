@@ -35,7 +35,11 @@ constexpr MapRules kSideMaps[] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}};
 // the report under thousands of lines; the first ones show the pattern.
 constexpr int kMaxWallReports = 20;
 
-const MapLayout& layoutOf(const MapRules& r, bool side) { return *mapLayout(side, r.layoutMap()); }
+const Edition& editionOf(bool side) { return side ? sideEdition() : mainEdition(); }
+
+const MapLayout& layoutOf(const MapRules& r, bool side) {
+  return *editionOf(side).layout(r.layoutMap());
+}
 
 std::string cellName(int k) {
   return "cell " + std::to_string(k / kMapWidth) + "," + std::to_string(k % kMapWidth);
@@ -49,7 +53,7 @@ std::string lower(std::string s) {
 // The src5 elements the loader fills for a map.
 std::set<int> loadedPictures(const MapRules& rules, bool side) {
   std::set<int> keys;
-  for (const auto& [element, file] : objectPictureFiles(layoutOf(rules, side), side))
+  for (const auto& [element, file] : objectPictureFiles(layoutOf(rules, side), editionOf(side)))
     keys.insert(element);
   return keys;
 }
@@ -215,7 +219,7 @@ int checkMaps(const DataFolder& folder, Problems& problems) {
         WallReport walls(mapName, problems);
         checkWalls(*cells, walls);
       }
-      const MapLayout* own = mapLayout(isSide, r->map);
+      const MapLayout* own = editionOf(isSide).layout(r->map);
       if (own && !anySide((*cells)[own->pos], true)) {
         problems.add(mapName, own->pos + 1,
                      "the entrance " + cellName(own->pos) + " is closed on all four sides");

@@ -1,29 +1,21 @@
 #include "events/line_runner.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string_view>
-
-#include "battle/battle_entry.h"
+#include "core/engine.h"
 #include "events/interpreter.h"
 #include "events/run_event.h"
 #include "events/script_pictures.h"
+#include "field/automap.h"
 #include "field/map_loader.h"
 #include "field/renderer.h"
-#include "menus/field_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "scenes/ending.h"
-#include "shell/game.h"
 
 namespace morak {
 
 namespace {
 
-constexpr int kToEnd = 1 << 20;
-
-// The commands each level executes.
-bool inSet(char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+constexpr std::size_t kToEnd = std::string::npos;
 
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) {
@@ -39,62 +31,37 @@ int checkedCell(int cell) {
   return cell;
 }
 
-int checkedFacing(int facing) {
-  if (facing < 0 || facing > 3)
-    throw RangeError("facing " + std::to_string(facing) + " is not 0..3");
-  return facing;
+void closeAutomap(Engine& e) {
+  if (AutomapWindow* map = e.findPart<AutomapWindow>()) map->close();
+}
+
+// Whether LoadMap can put `map` into play: a map that is read afresh needs
+// its files; a missing one makes the warp a failed step, not the end of the
+// program.
+bool mapAvailable(Engine& e, int map, bool readsFiles) {
+  if (!readsFiles) return true;
+  return plat::fileExists(e.file("dat2", "map" + zeroPadded(2, map) + ".dat")) &&
+         plat::fileExists(e.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"));
 }
 
 }  // namespace
 
-bool LineRunner::executes(char c) const {
-  if (game_.edition.side()) {
-    static const char* sets[] = {"0124567 9ABCDEFGHIJKLYM", "01245679ABCDEFIJKL", "014567ACDEFJKL"};
-    return inSet(c, sets[level_ - 1]) && c != ' ';
-  }
-  static const char* sets[] = {"012456789AZBCDEFGHIJKLY", "0124567 89AZBCDEFIJKL",
-                               "0145678AZCDEFJKL"};
-  return inSet(c, sets[level_ - 1]) && c != ' ';
+LineRunner::LineRunner(Engine& engine, Interpreter& interpreter, const std::string& line, int level)
+    : e_(engine),
+      in_(interpreter),
+      line_(line),
+      level_(level),
+      command_(line.empty() ? nullptr : scriptCommand(line[0])) {}
+
+std::optional<int> LineRunner::arg(const char* name) const {
+  const ScriptField* f = command_ ? scriptField(*command_, name) : nullptr;
+  if (!f) return std::nullopt;
+  return fieldNumber(line_, *f);
 }
 
-namespace {
-
-// Characters start..start+len-1 (0-based start). Arguments are nearly always
-// plain ASCII, where characters are bytes and no copy is needed.
-std::string_view field(const std::string& line, std::size_t start, std::size_t len,
-                       std::string& scratch) {
-  const std::size_t end = std::min(line.size(), start + len);
-  bool ascii = true;
-  for (std::size_t i = 0; i < end && ascii; ++i) ascii = static_cast<unsigned char>(line[i]) < 0x80;
-  if (ascii)
-    return start >= line.size() ? std::string_view()
-                                : std::string_view(line).substr(start, end - start);
-  scratch = plat::utf8Substr(line, start, len);
-  return scratch;
-}
-
-}  // namespace
-
-int LineRunner::num(int start, int len) {
-  int v = 0;
-  step([&] {
-    std::string scratch;
-    std::string_view f =
-        field(line_, static_cast<std::size_t>(start - 1), static_cast<std::size_t>(len), scratch);
-    const auto b = f.find_first_not_of(' ');
-    const auto e = f.find_last_not_of(' ');
-    f = b == std::string_view::npos ? std::string_view() : f.substr(b, e - b + 1);
-    std::size_t i = (!f.empty() && (f[0] == '-' || f[0] == '+')) ? 1 : 0;
-    if (i == f.size()) throw RangeError("\"" + std::string(f) + "\" is not a number");
-    long long n = 0;
-    for (; i < f.size(); ++i) {
-      if (f[i] < '0' || f[i] > '9') throw RangeError("\"" + std::string(f) + "\" is not a number");
-      n = n * 10 + (f[i] - '0');
-      if (n > 100000) throw RangeError("\"" + std::string(f) + "\" is out of range");
-    }
-    v = Int16(f[0] == '-' ? -n : n);
-  });
-  return v;
+int LineRunner::need(const std::optional<int>& v) {
+  if (!v) throw RangeError("a field of the line is not a number in its range");
+  return *v;
 }
 
 std::string LineRunner::text(int start) const {
@@ -102,25 +69,25 @@ std::string LineRunner::text(int start) const {
 }
 
 std::string LineRunner::message() const {
-  std::string t = replaceAll(text(2), "@", game_.state.Party[0].name);
+  std::string t = replaceAll(text(2), "@", e_.state.Party[0].name);
   // Only the top level turns "\" into a line break.
   if (level_ == 1) t = replaceAll(t, "\\", "\r\n");
   return t;
 }
 
+void LineRunner::waited() { in_.noteWait(); }
+
 void LineRunner::run() {
-  if (line_.empty()) return;
-  const char c = line_[0];
-  if (!executes(c)) return;
-  FieldWindow& f = game_.field();
-  GameState& s = game_.state;
-  switch (c) {
+  if (!command_ || !runsAt(command_->command, level_, e_.edition)) return;
+  GameState& s = e_.state;
+  switch (command_->command) {
     case '0':
-      f.lblMsg().setCaption(message());
+      e_.message().setMessage(message());
       break;
     case '1':
-      f.lblMsg().setCaption(message());
-      f.waitForMessage();
+      e_.message().setMessage(message());
+      e_.message().waitForReader();
+      waited();
       break;
     case '2':
       block();
@@ -131,31 +98,21 @@ void LineRunner::run() {
     case '5':
       setCellEvent();
       break;
-    case '6': {
-      const int flag = num(2, 3), value = num(5, 1);
-      step([&] { s.Flags[flag] = value; });
+    case '6':
+      setFlag();
       break;
-    }
-    case '7': {
-      const int item = num(2, 2);
-      int count = num(4, 1);
-      if (num(5, 1) == 1) count = -count;
-      step([&] { s.ItemCounts[item] += count; });
+    case '7':
+      countItem();
       break;
-    }
     case '8':
-      s.HeroFacing = game_.random.draw(3, 0);
+      s.HeroFacing = e_.random.draw(3, 0);
       break;
     case '9':
-      addItem(true);
+      addItem();
       break;
-    case 'A': {
-      const int cell = num(2, 4), facing = num(6, 1);
-      step([&] { s.HeroPos = checkedCell(cell); });
-      step([&] { s.HeroFacing = checkedFacing(facing); });
-      step([&] { RedrawView(game_); });
+    case 'A':
+      moveHero();
       break;
-    }
     case 'Z':
       if (level_ == 1) {
         warp();
@@ -208,12 +165,14 @@ void LineRunner::run() {
 }
 
 void LineRunner::block() {
-  GameState& s = game_.state;
-  ScriptChannel& ch = in_.channel_;
-  const int flag = num(2, 3), value = num(5, 1);
-  const int thenCount = num(6, 2), elseCount = num(8, 2), skipCount = num(10, 2);
+  GameState& s = e_.state;
+  ScriptChannel& ch = in_.channel();
+  // A count that cannot be read counts no lines.
+  const int thenCount = arg("then-count").value_or(0);
+  const int elseCount = arg("else-count").value_or(0);
+  const int skipCount = arg("skip-count").value_or(0);
   bool match = false;
-  step([&] { match = s.Flags[flag] == value; });
+  step([&] { match = s.Flags[need(arg("flag"))] == need(arg("value")); });
   // Lines read here count towards the enclosing level-2 line.
   auto read = [&]() -> std::optional<std::string> {
     auto l = ch.readLine();
@@ -252,60 +211,81 @@ void LineRunner::block() {
 }
 
 void LineRunner::setWalls() {
-  GameState& s = game_.state;
-  const int cell = num(2, 4);
-  int v[6];
-  for (int i = 0; i < 6; ++i) v[i] = num(6 + i, 1);
-  step([&] { s.MapCells[cell] = MapCell{v[0], v[1], v[2], v[3], v[4], v[5]}; });
-  step([&] { RedrawView(game_); });
+  GameState& s = e_.state;
+  step([&] {
+    s.MapCells[need(arg("cell"))] =
+        MapCell{need(arg("wallN")), need(arg("wallE")),   need(arg("wallS")),
+                need(arg("wallW")), need(arg("ceiling")), need(arg("floor"))};
+  });
+  step([&] { RedrawView(e_); });
 }
 
 void LineRunner::setCellEvent() {
-  GameState& s = game_.state;
-  const int cell = num(2, 4);
-  const int n = num(6, 1), e = num(7, 1), so = num(8, 1), w = num(9, 1);
-  const int object = num(10, 3), script = num(13, 3), trigger = num(16, 1);
-  step([&] { s.CellEvents[cell] = CellEvent{n, e, so, w, object, script, trigger}; });
-  step([&] { RedrawView(game_); });
+  GameState& s = e_.state;
+  step([&] {
+    s.CellEvents[need(arg("cell"))] =
+        CellEvent{need(arg("north")),  need(arg("east")),   need(arg("south")),  need(arg("west")),
+                  need(arg("object")), need(arg("script")), need(arg("trigger"))};
+  });
+  step([&] { RedrawView(e_); });
 }
 
-void LineRunner::addItem(bool announce) {
-  GameState& s = game_.state;
-  FieldWindow& f = game_.field();
-  const int item = num(2, 2), count = num(4, 1);
-  if (announce) {
-    step([&] {
-      const std::string& name = game_.tables.ItemTable[item].name;
-      f.lblMsg().setCaption(count == 1 ? name + "を手に入れた"
+void LineRunner::setFlag() {
+  step([&] { e_.state.Flags[need(arg("flag"))] = need(arg("value")); });
+}
+
+void LineRunner::countItem() {
+  step([&] {
+    int count = need(arg("count"));
+    if (need(arg("sign")) == 1) count = -count;
+    e_.state.ItemCounts[need(arg("item"))] += count;
+  });
+}
+
+void LineRunner::addItem() {
+  GameState& s = e_.state;
+  step([&] {
+    const int count = need(arg("count"));
+    const std::string& name = e_.tables.ItemTable[need(arg("item"))].name;
+    e_.message().setMessage(count == 1 ? name + "を手に入れた"
                                        : name + " × " + std::to_string(count) + " を手に入れた");
-    });
-    f.waitForMessage();
-  }
-  step([&] { s.ItemCounts[item] += count; });
+  });
+  e_.message().waitForReader();
+  waited();
+  step([&] { s.ItemCounts[need(arg("item"))] += need(arg("count")); });
 }
 
 void LineRunner::weaponFound() {
-  GameState& s = game_.state;
-  FieldWindow& f = game_.field();
-  const int weapon = num(2, 2);
-  step([&] { f.lblMsg().setCaption(game_.tables.WeaponTable[weapon].name + "を手に入れた"); });
-  f.waitForMessage();
-  step([&] { s.OwnedWeapons[weapon] = 1; });
+  GameState& s = e_.state;
+  step([&] {
+    e_.message().setMessage(e_.tables.WeaponTable[need(arg("weapon"))].name + "を手に入れた");
+  });
+  e_.message().waitForReader();
+  waited();
+  step([&] { s.OwnedWeapons[need(arg("weapon"))] = 1; });
+}
+
+void LineRunner::moveHero() {
+  GameState& s = e_.state;
+  step([&] { s.HeroPos = checkedCell(need(arg("cell"))); });
+  step([&] { s.HeroFacing = need(arg("facing")); });
+  step([&] { RedrawView(e_); });
 }
 
 void LineRunner::warp() {
-  GameState& s = game_.state;
-  FieldWindow& f = game_.field();
-  const int cell = num(2, 4), facing = num(6, 1), map = num(7, 1);
-  step([&] { s.HeroPos = checkedCell(cell); });
-  step([&] { s.HeroFacing = checkedFacing(facing); });
-  if (map == 5) {
+  GameState& s = e_.state;
+  const auto cell = arg("cell"), facing = arg("facing"), map = arg("map");
+  // Without a map to go to nothing of the warp happens.
+  if (!map || !mapAvailable(e_, *map, *map == 5 || !s.MapLoaded)) return;
+  step([&] { s.HeroPos = checkedCell(need(cell)); });
+  step([&] { s.HeroFacing = need(facing); });
+  if (*map == 5) {
     s.SpecialArea = 1;
     for (int k = 0; k < kMapCellsUsed; ++k) {
       s.SavedMapCells[k] = s.MapCells[k];
       s.SavedCellEvents[k] = s.CellEvents[k];
     }
-    f.menuLabel(4, 4).hide();
+    e_.frames().setEntryVisible(MenuFrame::FieldMenu, 4, false);
     s.MapLoaded = false;
   } else {
     // Only a warp out of map 5 has a map to put back; any other warp keeps
@@ -317,46 +297,52 @@ void LineRunner::warp() {
       }
     }
     s.SpecialArea = 0;
-    f.menuLabel(4, 4).show();
+    e_.frames().setEntryVisible(MenuFrame::FieldMenu, 4, true);
   }
-  LoadMap(game_, map, kEventWarp);
+  LoadMap(e_, *map, kEventWarp);
   s.MapLoaded = true;
   s.FieldEntered = true;
-  step([&] { RedrawView(game_); });
+  step([&] { RedrawView(e_); });
 }
 
 void LineRunner::simpleWarp() {
-  GameState& s = game_.state;
-  const int cell = num(2, 4), facing = num(6, 1), map = num(7, 1);
-  s.HeroPos = checkedCell(cell);
-  s.HeroFacing = checkedFacing(facing);
-  LoadMap(game_, map, kEventWarp);
-  RedrawView(game_);
+  GameState& s = e_.state;
+  const int map = need(arg("map"));
+  if (!mapAvailable(e_, map, !s.MapLoaded)) throw RangeError("map " + std::to_string(map));
+  s.HeroPos = checkedCell(need(arg("cell")));
+  s.HeroFacing = need(arg("facing"));
+  LoadMap(e_, map, kEventWarp);
+  RedrawView(e_);
 }
 
 void LineRunner::returnHome() {
-  GameState& s = game_.state;
-  FieldWindow& f = game_.field();
-  game_.closeAutomap();
+  GameState& s = e_.state;
+  closeAutomap(e_);
   s.HeroPos = kHomeBase;
-  in_.closeChannel();
-  f.frmMenu(7).hide();
-  RunEvent(game_, s.Area * 10 + s.AreaStep, 1);
-  f.frmMenu(0).show();
-  for (int k = 0; k < 3; ++k) s.Party[k].hp = s.Party[k].hpMax.get();
-  if (!game_.edition.side()) {
-    for (int item : {7, 8, 9}) {
-      if (s.ItemCounts[item] == 0) continue;
-      // Money is 32-bit; the sale is computed in the same width so a large
-      // haul is paid in full instead of being lost to an overflow.
-      step([&] {
-        s.Money +=
-            static_cast<std::int64_t>(game_.tables.ItemTable[item].amount) * s.ItemCounts[item];
-        s.ItemCounts[item] = 0;
-      });
+  in_.closeScript();
+  e_.frames().hide(MenuFrame::Movement);
+  Engine& e = e_;
+  // The party is home once the home-base scene has run.
+  in_.chainTo(s.Area * 10 + s.AreaStep, 1, [&e] {
+    GameState& st = e.state;
+    e.frames().show(MenuFrame::Home);
+    for (int k = 0; k < 3; ++k) st.Party[k].hp = st.Party[k].hpMax.get();
+    if (e.edition.sellsTreasure) {
+      for (int item : {7, 8, 9}) {
+        if (st.ItemCounts[item] == 0) continue;
+        try {
+          // Money is 32-bit; the sale is computed in the same width so a
+          // large haul is paid in full instead of being lost to an overflow.
+          st.Money +=
+              static_cast<std::int64_t>(e.tables.ItemTable[item].amount) * st.ItemCounts[item];
+          st.ItemCounts[item] = 0;
+        } catch (const RangeError&) {
+          // A sale that would overflow the money is not made.
+        }
+      }
     }
-  }
-  f.Setdata();
+    e.panel().Setdata();
+  });
   throw EndEvent{};
 }
 
@@ -368,91 +354,104 @@ void LineRunner::sound() {
       name.find("..") != std::string::npos || name.empty()) {
     return;
   }
-  game_.backend.playSound(plat::resolvePath(game_.folder, "snd/" + name + ".wav"));
+  e_.backend.playSound(e_.plainFile("snd", name + ".wav"));
 }
 
 void LineRunner::pause() {
-  const int seconds = num(2, kToEnd);
+  const auto seconds = arg("seconds");
   // No pause at all is better than waiting on a timer that never ticks.
-  if (seconds <= 0) return;
-  game_.field().TimedWait(seconds * 1000);
+  if (!seconds) return;
+  e_.pause().TimedWait(*seconds * 1000);
+  waited();
 }
 
 void LineRunner::chain() {
-  const int script = num(2, 3), family = num(5, 1);
-  in_.closeChannel();
-  RunEvent(game_, script, family);
+  in_.closeScript();
+  step([&] { in_.chainTo(need(arg("script")), need(arg("family"))); });
   throw EndEvent{};
 }
 
 void LineRunner::progress() {
-  GameState& s = game_.state;
-  const int area = num(2, 1), stepNo = num(3, 1);
-  if (s.Area != area) s.MapLoaded = false;
-  s.Area = area;
-  s.AreaStep = stepNo;
-  if (game_.edition.side()) {
-    if (s.Area != 1 && s.AreaStep == 1) {
-      LoadMap(game_, s.Area, kEnterFromBase);
+  GameState& s = e_.state;
+  step([&] {
+    const int area = need(arg("area")), stepNo = need(arg("step"));
+    if (s.Area != area) s.MapLoaded = false;
+    s.Area = area;
+    s.AreaStep = stepNo;
+  });
+  if (e_.edition.progressEntersArea) {
+    if (s.Area != 1 && s.AreaStep == 1 && e_.edition.mapOfArea(s.Area) != 0) {
+      LoadMap(e_, e_.edition.mapOfArea(s.Area), kEnterFromBase);
       // As after going out from the base: the map in memory is now the
       // one to keep, so a save made there keeps what events changed.
       s.MapLoaded = true;
     }
     return;
   }
-  if (s.AreaStep == 3) {
-    const int reward = s.Area == 1 ? 5000 : s.Area == 2 ? 10000 : s.Area == 3 ? 30000 : 0;
-    step([&] { s.Money += reward; });
+  const auto& rewards = e_.edition.stepThreeRewards;
+  if (s.AreaStep == 3 && s.Area >= 0 && s.Area < static_cast<int>(rewards.size())) {
+    step([&] { s.Money += rewards[static_cast<std::size_t>(s.Area.get())]; });
   }
 }
 
 void LineRunner::joinMember() {
-  GameState& s = game_.state;
-  const int member = num(2, 1), value = num(3, 1);
-  step([&] { s.Party[member - 1].joined = value; });
-  game_.field().Setdata();
+  GameState& s = e_.state;
+  step([&] { s.Party[need(arg("member")) - 1].joined = need(arg("value")); });
+  e_.panel().Setdata();
 }
 
 void LineRunner::battle() {
-  GameState& s = game_.state;
-  OpenBattle(game_, text(2));
-  game_.ui.waitUntil([&] { return !s.BattleWait; });
+  GameState& s = e_.state;
+  e_.battles().StartBattle(text(2));
+  e_.ui.waitUntil([&] { return !s.BattleWait; });
+  waited();
   if (!anyoneJoined(s)) {
-    in_.closeChannel();
+    in_.closeScript();
     throw EndEvent{};
   }
 }
 
 void LineRunner::ending() {
-  game_.closeAutomap();
-  PlayEnding(game_);
-  game_.state.HeroPos = kHomeBase;
+  closeAutomap(e_);
+  PlayEnding(e_);
+  waited();
+  e_.state.HeroPos = kHomeBase;
 }
 
 void LineRunner::portrait() {
-  const int n = num(2, 1);
+  const auto n = arg("portrait");
   // "C0" takes the portrait away; it needs no frame or side.
   if (n == 0) {
-    step([&] { drawPortrait(game_, 0, 0, 0); });
+    step([&] { drawPortrait(e_, 0, 0, 0); });
     return;
   }
-  const int frame = num(3, 1), side = num(4, 1);
-  step([&] { drawPortrait(game_, n, frame, side); });
+  step([&] { drawPortrait(e_, need(n), need(arg("frame")), need(arg("side"))); });
 }
 
 void LineRunner::overlay() {
   const std::string name = plat::utf8Substr(line_, 1, 2);
-  step([&] { drawOverlay(game_, name); });
+  step([&] { drawOverlay(e_, name); });
 }
 
 void LineRunner::viewPicture() {
   const std::string name = plat::utf8Substr(line_, 1, 2);
-  step([&] { showViewPicture(game_, name); });
+  // A picture that cannot be loaded leaves the clean view as it was; it is
+  // still put on screen, taking any overlay away.
+  step([&] { loadViewPicture(e_, name); });
+  step([&] { showCleanView(e_); });
 }
 
 void LineRunner::stillPicture() {
-  const int n = num(2, 1), show = num(3, 1);
-  step([&] { showStillPicture(game_, n, show); });
+  const auto show = arg("show");
+  if (show == 0) {
+    step([&] { hideStillPicture(e_); });
+    return;
+  }
+  step([&] {
+    need(show);
+    e_.view().clearScreen();
+  });
+  step([&] { showStillPicture(e_, need(arg("picture"))); });
 }
 
 }  // namespace morak

@@ -3,19 +3,20 @@
 // (a field that is not a number, an index out of bounds, an overflow, a
 // picture that cannot be loaded) is skipped and the command goes on; inside a
 // block the failure abandons the rest of the line.
+#include <optional>
 #include <string>
 
+#include "events/script_format.h"
 #include "state/numbers.h"
 
 namespace morak {
 
-class Game;
+class Engine;
 class Interpreter;
 
 class LineRunner {
  public:
-  LineRunner(Game& game, Interpreter& interpreter, const std::string& line, int level)
-      : game_(game), in_(interpreter), line_(line), level_(level) {}
+  LineRunner(Engine& engine, Interpreter& interpreter, const std::string& line, int level);
 
   void run();
 
@@ -33,17 +34,21 @@ class LineRunner {
       // The top level shows nothing and goes on with the command's next step.
     }
   }
-  // The number at 1-based character positions start..start+len-1 (0 when
-  // that step fails at the top level).
-  int num(int start, int len);
+  // The number in the command's field `name`, or nothing when it is not a
+  // number or out of its range. A step that needs it fails with need().
+  std::optional<int> arg(const char* name) const;
+  static int need(const std::optional<int>& v);
   std::string text(int start) const;
   std::string message() const;
-  bool executes(char command) const;
+  void waited();
 
   void block();
   void setWalls();
   void setCellEvent();
-  void addItem(bool announce);
+  void addItem();
+  void countItem();
+  void setFlag();
+  void moveHero();
   void warp();
   void simpleWarp();
   void returnHome();
@@ -60,10 +65,11 @@ class LineRunner {
   void ending();
   void weaponFound();
 
-  Game& game_;
+  Engine& e_;
   Interpreter& in_;
   const std::string& line_;
   int level_;
+  const ScriptCommand* command_ = nullptr;
 };
 
 }  // namespace morak

@@ -1,7 +1,6 @@
 #include "events/run_event.h"
 
 #include "events/interpreter.h"
-#include "shell/game.h"
 
 namespace morak {
 
@@ -11,6 +10,8 @@ std::string scriptFileName(int number, int family, bool side) {
   return std::string(base) + digits + ".dat";
 }
 
-void RunEvent(Game& game, int number, int family) { game.interpreter().RunEvent(number, family); }
+void RunEvent(Engine& engine, int number, int family) {
+  engine.part<Interpreter>().RunEvent(number, family);
+}
 
 }  // namespace morak

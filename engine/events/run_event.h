@@ -6,9 +6,9 @@
 
 namespace morak {
 
-class Game;
+class Engine;
 
-void RunEvent(Game& game, int number, int family);
+void RunEvent(Engine& engine, int number, int family);
 
 // The file name of a script: family prefix, the number as at least three
 // digits, ".dat" (without the edition prefix and folder).

@@ -1,76 +1,76 @@
 #include "events/script_pictures.h"
 
-#include "menus/field_window.h"
-#include "shell/game.h"
+#include "core/engine.h"
+#include "platform/sheet.h"
 
 namespace morak {
 
 namespace {
 
-void copyWorkToMain(FieldWindow& f) {
-  plat::blit(f.main().picture(), 0, 0, 300, 300, f.work, 0, 0, plat::Rop::SrcCopy);
-  f.main().refresh();
+void copyWorkToScreen(ViewCanvas& v) {
+  plat::blit(v.screen(), 0, 0, 300, 300, v.work(), 0, 0, plat::Rop::SrcCopy);
+  v.present();
 }
 
-// work → work2, the masked picture over it, work2 → main: `work` stays the
-// clean view so the overlay can be taken away again.
-void composeOverWork(FieldWindow& f, int dx, int sx, int w, int h) {
-  plat::blit(f.work2, 0, 0, 300, 300, f.work, 0, 0, plat::Rop::SrcCopy);
-  plat::blit(f.work2, dx, 0, w, h, f.src6, sx, h, plat::Rop::SrcErase);
-  plat::blit(f.work2, dx, 0, w, h, f.src6, sx, 0, plat::Rop::SrcInvert);
-  plat::blit(f.main().picture(), 0, 0, 300, 300, f.work2, 0, 0, plat::Rop::SrcCopy);
-  f.main().refresh();
+// work → work2, the masked picture over it, work2 → the screen: `work` stays
+// the clean view so the overlay can be taken away again.
+void composeOverWork(ViewCanvas& v, int dx, plat::Rect from) {
+  plat::blit(v.work2(), 0, 0, 300, 300, v.work(), 0, 0, plat::Rop::SrcCopy);
+  plat::drawMasked(v.work2(), dx, 0, v.scratch(), from, from.h);
+  plat::blit(v.screen(), 0, 0, 300, 300, v.work2(), 0, 0, plat::Rop::SrcCopy);
+  v.present();
 }
 
 }  // namespace
 
-plat::Surface scriptPicture(Game& game, const std::string& name) {
-  auto pic = game.backend.loadPicture(game.file("dat1", name));
+plat::Surface scriptPicture(Engine& e, const std::string& name) {
+  auto pic = e.backend.loadPicture(e.file("dat1", name));
   if (!pic) throw RangeError("picture " + name + " cannot be loaded");
   return std::move(*pic);
 }
 
-void drawPortrait(Game& game, int n, int frame, int side) {
-  FieldWindow& f = game.field();
+void drawPortrait(Engine& e, int n, int frame, int side) {
+  ViewCanvas& v = e.view();
   if (n == 0) {
-    copyWorkToMain(f);
+    copyWorkToScreen(v);
     return;
   }
-  f.src6 = scriptPicture(game, "h" + std::to_string(n) + ".dat");
-  composeOverWork(f, side == 0 ? 0 : 60, 240 * frame, 240, 300);
+  v.scratch() = scriptPicture(e, "h" + std::to_string(n) + ".dat");
+  composeOverWork(v, side == 0 ? 0 : 60, {240 * frame, 0, 240, 300});
 }
 
-void drawOverlay(Game& game, const std::string& name) {
-  FieldWindow& f = game.field();
+void drawOverlay(Engine& e, const std::string& name) {
+  ViewCanvas& v = e.view();
   if (name == "00") {
-    copyWorkToMain(f);
+    copyWorkToScreen(v);
     return;
   }
-  f.src6 = scriptPicture(game, "v" + name + ".dat");
-  composeOverWork(f, 0, 0, 300, 300);
+  v.scratch() = scriptPicture(e, "v" + name + ".dat");
+  composeOverWork(v, 0, {0, 0, 300, 300});
 }
 
-void showViewPicture(Game& game, const std::string& name) {
-  FieldWindow& f = game.field();
-  f.work = scriptPicture(game, "b" + name + ".dat");
-  f.work.resize(300, 300, 0);
-  copyWorkToMain(f);
+void loadViewPicture(Engine& e, const std::string& name) {
+  plat::Surface pic = scriptPicture(e, "b" + name + ".dat");
+  pic.resize(300, 300, 0);
+  e.view().work() = std::move(pic);
 }
 
-void showStillPicture(Game& game, int n, int show) {
-  FieldWindow& f = game.field();
-  plat::PictureBox& st = f.st();
-  if (show == 0) {
-    st.setPicture(plat::Surface());
-    st.hide();
-    return;
+void showCleanView(Engine& e) { copyWorkToScreen(e.view()); }
+
+void showStillPicture(Engine& e, int n) {
+  ViewCanvas& v = e.view();
+  try {
+    v.setStill(scriptPicture(e, "st" + std::to_string(n) + ".dat"));
+  } catch (const RangeError&) {
+    v.setStillVisible(true);
+    throw;
   }
-  f.main().clear();
-  plat::Surface pic = scriptPicture(game, "st" + std::to_string(n) + ".dat");
-  // The still picture control takes the size of its picture.
-  st.setRect({st.rect().x, st.rect().y, pic.width(), pic.height()});
-  st.setPicture(std::move(pic));
-  st.show();
+  v.setStillVisible(true);
+}
+
+void hideStillPicture(Engine& e) {
+  e.view().setStill(plat::Surface());
+  e.view().setStillVisible(false);
 }
 
 }  // namespace morak

@@ -8,19 +8,23 @@
 
 namespace morak {
 
-class Game;
+class Engine;
 
 // dat1/<prefix><name>, or RangeError.
-plat::Surface scriptPicture(Game& game, const std::string& name);
+plat::Surface scriptPicture(Engine& engine, const std::string& name);
 
 // Portrait n (1..9) frame `frame` at the left (side 0) or right; n = 0 takes
 // portrait and overlay away.
-void drawPortrait(Game& game, int n, int frame, int side);
+void drawPortrait(Engine& engine, int n, int frame, int side);
 // Overlay v<name>; "00" takes it away.
-void drawOverlay(Game& game, const std::string& name);
-// b<name> becomes the clean view.
-void showViewPicture(Game& game, const std::string& name);
-// st<n> shown over the view; show 0 hides it.
-void showStillPicture(Game& game, int n, int show);
+void drawOverlay(Engine& engine, const std::string& name);
+// b<name> becomes the clean view (it is not put on screen yet).
+void loadViewPicture(Engine& engine, const std::string& name);
+// The clean view on screen, without portrait or overlay.
+void showCleanView(Engine& engine);
+// st<n> as the still picture, shown over the view; a picture that cannot be
+// loaded leaves the control as it was and it is shown all the same.
+void showStillPicture(Engine& engine, int n);
+void hideStillPicture(Engine& engine);
 
 }  // namespace morak

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/field_window.h"
-#include "shell/game.h"
+#include "core/engine.h"
 
 namespace morak {
 
@@ -59,8 +58,8 @@ plat::Surface automapTiles() {
   return s;
 }
 
-AutomapWindow::AutomapWindow(Game& game) : game_(game), pic_(automapTiles()) {
-  window_ = std::make_unique<plat::Window>(game.ui, "Form5", "Map", 500, 400);
+AutomapWindow::AutomapWindow(Engine& engine) : engine_(engine), pic_(automapTiles()) {
+  window_ = std::make_unique<plat::Window>(engine.ui, "Form5", "Map", 500, 400);
   map_ = &window_->addPicture("map", 0, {0, 0, 500, 400});
   map_->setPicture(plat::Surface(500, 400, kFloor));
   for (std::size_t i = 0; i < kMarkerArray; ++i) {
@@ -96,14 +95,14 @@ plat::Label& AutomapWindow::marker(std::vector<plat::Label*>& list, const char* 
 }
 
 void AutomapWindow::ShowMap() {
-  const GameState& s = game_.state;
+  const GameState& s = engine_.state;
   plat::Surface& m = map_->picture();
   plat::stretchBlit(m, 0, 0, 500, 400, pic_, 0, 0, 16, 16, plat::Rop::SrcCopy);
   for (plat::Label* l : up_) l->hide();
   for (plat::Label* l : down_) l->hide();
   std::size_t markers = 0;
-  const int upObject = game_.edition.side() ? 101 : 1;
-  const int downObject = game_.edition.side() ? 102 : 2;
+  const int upObject = engine_.edition.stairsUp;
+  const int downObject = engine_.edition.stairsDown;
   for (int k = 0; k < kMapCellsUsed; ++k) {
     if (s.Visited[k] != 1) continue;
     const int x = (k % kMapWidth) * kCell, y = (k / kMapWidth) * kCell;
@@ -130,10 +129,10 @@ void AutomapWindow::ShowMap() {
 void AutomapWindow::show() {
   if (!window_->visible()) {
     // Beside the field window, where it does not hide the view.
-    plat::Window& field = game_.field().window();
-    const plat::Rect screen = game_.backend.screenBounds();
-    const int x = std::min(field.x() + field.width() + 12, screen.x + screen.w - window_->width());
-    window_->setPosition(std::max(screen.x, x), field.y());
+    const plat::Rect field = engine_.windows().fieldWindowRect();
+    const plat::Rect screen = engine_.backend.screenBounds();
+    const int x = std::min(field.x + field.w + 12, screen.x + screen.w - window_->width());
+    window_->setPosition(std::max(screen.x, x), field.y);
     timer1_->setEnabled(true);
   }
   window_->show();

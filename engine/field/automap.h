@@ -10,11 +10,11 @@
 
 namespace morak {
 
-class Game;
+class Engine;
 
 class AutomapWindow {
  public:
-  explicit AutomapWindow(Game& game);
+  explicit AutomapWindow(Engine& engine);
   ~AutomapWindow();
 
   // Redraws the whole plan from the game state.
@@ -30,7 +30,7 @@ class AutomapWindow {
   plat::Label& marker(std::vector<plat::Label*>& list, const char* name, const char* caption,
                       std::size_t i);
 
-  Game& game_;
+  Engine& engine_;
   std::unique_ptr<plat::Window> window_;
   plat::PictureBox* map_ = nullptr;
   plat::Label* hero_ = nullptr;

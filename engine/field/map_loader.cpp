@@ -1,136 +1,109 @@
 #include "field/map_loader.h"
 
-#include <map>
-
-#include "events/run_event.h"
+#include "field/field_view.h"
 #include "field/map_files.h"
 #include "field/renderer.h"
-#include "menus/field_window.h"
-#include "shell/game.h"
 
 namespace morak {
 
 namespace {
 
-// Maps 1..6 of the main game (map 5 is reached only by a warp and has none).
-const MapLayout* mainEntrance(int map) {
-  static const MapLayout table[] = {{0, 2, 5, 11, 0},   {8, 2, 13, 10, 11}, {5, 2, 21, 11, 12},
-                                    {50, 3, 28, 24, 0}, {0, 0, 0, 0, 0},    {611, 2, 49, 14, 0}};
-  if (map < 1 || map > 6 || map == 5) return nullptr;
-  return &table[map - 1];
+void loadSheets(FieldView& v, const Edition& edition, int map) {
+  const MapSettings* settings = edition.map(map);
+  if (!settings || settings->tileSet == 0) return;
+  const std::string base = "chip" + std::to_string(settings->tileSet);
+  v.loadSheet(v.src1, "src1", "dat1", base + "1.dat");
+  v.loadSheet(v.src2, "src2", "dat1", base + "2.dat");
+  v.loadSheet(v.src3, "src3", "dat1", base + "3.dat");
 }
 
-const MapLayout* sideEntrance(int map) {
-  // The side story keeps its shared pictures at 101..114 and counts its own
-  // from element 6.
-  static const MapLayout table[] = {{418, 2, 6, 18, 0}, {111, 2, 20, 17, 0}, {920, 2, 38, 13, 0}};
-  if (map < 1 || map > 3) return nullptr;
-  return &table[map - 1];
-}
-
-void loadSheets(FieldWindow& f, int map, bool side) {
-  int set = 0;
-  if (side) {
-    set = map == 1 || map == 2 ? 1 : map == 3 ? 3 : 0;
-  } else {
-    set = map >= 1 && map <= 3 ? 1 : map >= 4 && map <= 6 ? map : 0;
+void loadObjects(FieldView& v, const MapLayout& layout, const Edition& edition) {
+  const auto files = objectPictureFiles(layout, edition);
+  for (auto it = v.src5.begin(); it != v.src5.end();) {
+    if (files.count(it->first)) {
+      ++it;
+    } else {
+      v.forgetSheet("src5:" + std::to_string(it->first));
+      it = v.src5.erase(it);
+    }
   }
-  if (set == 0) return;
-  const std::string base = "chip" + std::to_string(set);
-  f.loadSheet(f.src1, "src1", "dat1", base + "1.dat");
-  f.loadSheet(f.src2, "src2", "dat1", base + "2.dat");
-  f.loadSheet(f.src3, "src3", "dat1", base + "3.dat");
+  for (const auto& [element, name] : files) {
+    v.loadSheet(v.src5[element], "src5:" + std::to_string(element), "dat1", name);
+  }
 }
 
 }  // namespace
 
-const MapLayout* mapLayout(bool side, int map) {
-  return side ? sideEntrance(map) : mainEntrance(map);
-}
-
-std::map<int, std::string> objectPictureFiles(const MapLayout& e, bool side) {
+std::map<int, std::string> objectPictureFiles(const MapLayout& e, const Edition& edition) {
+  const ObjectPictures& o = edition.objects;
   std::map<int, std::string> files;
-  if (side) {
-    for (int v = 101; v <= 114; ++v) files[v] = "obj" + zeroPadded(3, v) + ".dat";
-    for (int el = 6; el <= e.lastElement; ++el) {
-      files[el] = "obj" + zeroPadded(3, e.objPicBase + el - 6) + ".dat";
-    }
-    return files;
+  if (o.lettered) {
+    const char* letters[] = {"A", "B", "C", "D"};
+    for (int el = 0; el < 4; ++el) files[el] = std::string("obj00") + letters[el] + ".dat";
   }
-  const char* letters[] = {"A", "B", "C", "D"};
-  for (int el = 0; el < 4; ++el) files[el] = std::string("obj00") + letters[el] + ".dat";
-  for (int el = 4; el <= e.lastElement; ++el) {
-    files[el] = "obj" + zeroPadded(3, e.objPicBase + el - 4) + ".dat";
+  for (int v = o.sharedFrom; o.sharedFrom > 0 && v <= o.sharedTo; ++v) {
+    files[v] = "obj" + zeroPadded(3, v) + ".dat";
+  }
+  for (int el = o.firstOwnElement; el <= e.lastElement; ++el) {
+    files[el] = "obj" + zeroPadded(3, e.objPicBase + el - o.firstOwnElement) + ".dat";
   }
   if (e.sharedFirst) {
-    files[e.sharedFirst] = "obj008.dat";
-    files[e.sharedFirst + 1] = "obj012.dat";
+    for (std::size_t i = 0; i < o.sharedNumbers.size(); ++i) {
+      files[e.sharedFirst + static_cast<int>(i)] =
+          "obj" + zeroPadded(3, o.sharedNumbers[i]) + ".dat";
+    }
   }
   return files;
 }
 
-namespace {
-
-void loadObjects(FieldWindow& f, const MapLayout& e, bool side) {
-  const auto files = objectPictureFiles(e, side);
-  for (auto it = f.src5.begin(); it != f.src5.end();) {
-    if (files.count(it->first)) {
-      ++it;
-    } else {
-      f.forgetSheet("src5:" + std::to_string(it->first));
-      it = f.src5.erase(it);
-    }
-  }
-  for (const auto& [element, name] : files) {
-    f.loadSheet(f.src5[element], "src5:" + std::to_string(element), "dat1", name);
-  }
-}
-
-}  // namespace
-
-int mapForState(int area, int specialArea) {
-  if (area == 5) return 6;
+int mapForState(const Edition& edition, int area, int specialArea) {
+  const int map = edition.mapOfArea(area);
+  // An area played on a map of another number has no special area.
+  if (map != 0 && map != area) return map;
   if (specialArea == 1) return 5;
   return area;
 }
 
-void LoadMap(Game& game, int map, int mode) {
-  GameState& s = game.state;
-  FieldWindow& f = game.field();
-  const bool side = game.edition.side();
+void LoadMap(Engine& e, int map, int mode) {
+  GameState& s = e.state;
+  FieldView& v = e.part<FieldView>();
 
-  game.random.seedFromClock();
-  const int n = game.random.draw(3, 1);
-  f.main().setPicture(f.loadPicture("dat1", "nl0" + std::to_string(n) + ".dat"));
-  f.lblMsg().setCaption("Now Loading...");
-  game.ui.pump();
+  e.random.seedFromClock();
+  const int n = e.random.draw(3, 1);
+  e.view().setScreen(e.loadPicture("dat1", "nl0" + std::to_string(n) + ".dat"));
+  e.message().setMessage("Now Loading...");
+  e.ui.pump();
 
+  const bool wasLoaded = s.MapLoaded;
   if (!s.MapLoaded) {
-    readMapFile(game.file("dat2", "map" + zeroPadded(2, map) + ".dat"), s.MapCells);
-    readItemList(game.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"), s.CellEvents);
+    readMapFile(e.file("dat2", "map" + zeroPadded(2, map) + ".dat"), s.MapCells);
+    readItemList(e.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"), s.CellEvents);
     for (int k = 0; k < kMapCellsUsed; ++k) s.Visited[k] = 0;
   }
 
-  loadSheets(f, map, side);
+  loadSheets(v, e.edition, map);
 
-  const MapLayout* e = mapLayout(side, map);
+  const MapLayout* layout = e.edition.layout(map);
   const bool placing = mode == kEnterFromBase || mode == kAfterLoad;
-  if (placing && e) {
+  if (placing && layout) {
     if (mode == kEnterFromBase) {
-      s.HeroPos = e->pos;
-      s.HeroFacing = e->facing;
+      s.HeroPos = layout->pos;
+      s.HeroFacing = layout->facing;
     }
-    s.ObjPicBase = e->objPicBase;
-    loadObjects(f, *e, side);
+    s.ObjPicBase = layout->objPicBase;
+    loadObjects(v, *layout, e.edition);
   }
 
-  if (!side && placing && map == 4 && !s.MapLoaded) RunEvent(game, 142, 0);
-  RedrawView(game);
-  if (!side && map == 2) RunEvent(game, 50, 0);
-  if (!side && map == 6) RunEvent(game, 198, 0);
+  for (const ArrivalScript& a : e.edition.arrivalScripts) {
+    if (a.map == map && a.onEntryOnly && placing && !wasLoaded) e.scripts().RunEvent(a.script, 0);
+  }
+  RedrawView(e);
+  for (const ArrivalScript& a : e.edition.arrivalScripts) {
+    if (a.map == map && !a.onEntryOnly) e.scripts().RunEvent(a.script, 0);
+  }
 
   s.Visited[s.HeroPos] = 1;
-  f.lblMsg().setCaption("");
+  e.message().setMessage("");
 }
 
 }  // namespace morak

@@ -6,28 +6,18 @@
 #include <map>
 #include <string>
 
+#include "core/engine.h"
+
 namespace morak {
 
-class Game;
-
-// Where a map puts the hero when the party enters it, and which object
-// pictures it shows.
-struct MapLayout {
-  int pos, facing, objPicBase;
-  int lastElement;      // object pictures fill src5 up to this element
-  int sharedFirst = 0;  // where obj008 and obj012 go, 0 for none
-};
-
-// Nothing for a map without an entrance of its own (map 5 of the main game).
-const MapLayout* mapLayout(bool side, int map);
 // The object picture files a map loads, by src5 element.
-std::map<int, std::string> objectPictureFiles(const MapLayout& layout, bool side);
+std::map<int, std::string> objectPictureFiles(const MapLayout& layout, const Edition& edition);
 
 enum LoadMode { kEnterFromBase = 0, kEventWarp = 1, kAfterLoad = 2 };
 
-void LoadMap(Game& game, int map, int mode);
+void LoadMap(Engine& engine, int map, int mode);
 
 // The map a game in `Area` with `SpecialArea` is played on.
-int mapForState(int area, int specialArea);
+int mapForState(const Edition& edition, int area, int specialArea);
 
 }  // namespace morak

@@ -1,11 +1,7 @@
 #include "field/movement.h"
 
-#include "battle/battle_entry.h"
-#include "events/run_event.h"
 #include "field/automap.h"
 #include "field/renderer.h"
-#include "menus/field_window.h"
-#include "shell/game.h"
 
 namespace morak {
 
@@ -13,56 +9,57 @@ namespace {
 
 constexpr int kOffsets[4] = {-50, 1, 50, -1};
 
-void forward(Game& game) {
-  GameState& s = game.state;
+void forward(Engine& e) {
+  GameState& s = e.state;
   // A facing outside the compass (from damaged data) cannot walk anywhere.
   if (s.HeroFacing < 0 || s.HeroFacing > 3) return;
   const CellEvent& here = s.CellEvents[s.HeroPos];
   if (wallToward(s.MapCells[s.HeroPos], s.HeroFacing) != 0) {
     // A bump: only a cell whose script waits for it reacts.
-    if (here.trigger == 1 && here.script != 0) RunEvent(game, here.script, 0);
+    if (here.trigger == 1 && here.script != 0) e.scripts().RunEvent(here.script, 0);
     return;
   }
   s.HeroPos += kOffsets[s.HeroFacing];
   s.Visited[s.HeroPos] = 1;
-  game.playSound("walk.wav");
-  RedrawView(game);
+  e.playSound("walk.wav");
+  RedrawView(e);
   const CellEvent& arrived = s.CellEvents[s.HeroPos];
   if (arrived.trigger == 0 && arrived.script != 0) {
-    RunEvent(game, arrived.script, 0);
+    e.scripts().RunEvent(arrived.script, 0);
     return;
   }
-  if (auto code = RollEncounter(game.edition, s, game.random)) OpenBattle(game, *code);
+  if (auto code = RollEncounter(e.edition, s, e.random)) e.battles().StartBattle(*code);
 }
 
 }  // namespace
 
-void Step(Game& game, int index) {
-  FieldWindow& f = game.field();
-  GameState& s = game.state;
+void Step(Engine& e, int index) {
+  GameState& s = e.state;
   // The click itself already reset the labels and played the click.
-  f.frmMenu(7).hide();
+  e.frames().hide(MenuFrame::Movement);
   switch (index) {
     case 0:
-      forward(game);
+      forward(e);
       break;
     case 1:
     case 2:
     case 3:
       s.HeroFacing = (s.HeroFacing + index) % 4;
-      RedrawView(game);
+      RedrawView(e);
       break;
     case 4:
-      f.frmMenu(4).show();
+      e.frames().show(MenuFrame::FieldMenu);
       return;
-    case 5:
-      game.automap().ShowMap();
-      game.automap().show();
+    case 5: {
+      AutomapWindow& map = e.part<AutomapWindow>();
+      map.ShowMap();
+      map.show();
       break;
+    }
     default:
       break;
   }
-  if (s.HeroPos != kHomeBase && anyoneJoined(s)) f.frmMenu(7).show();
+  if (s.HeroPos != kHomeBase && anyoneJoined(s)) e.frames().show(MenuFrame::Movement);
 }
 
 }  // namespace morak

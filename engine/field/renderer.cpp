@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "menus/field_window.h"
-#include "shell/game.h"
+#include "core/engine.h"
+#include "field/field_view.h"
 #include "state/numbers.h"
 
 namespace morak {
@@ -313,51 +313,49 @@ void ViewRenderer::compose(const ViewWorld& world, const ViewSheets& sheets, int
   Painter(world, sheets, facing, *this, work, pixelsWritten).DrawView(pos, here);
 }
 
-int objectPictureIndex(int v, int objPicBase, int area, bool side) {
+int objectPictureIndex(int v, int objPicBase, int area, const Edition& edition) {
+  const ObjectPictures& o = edition.objects;
   if (v <= 0) return -1;
-  int key = 0;
-  if (side) {
-    if (v >= 101) return v;
-    if (v <= 4) return -1;
-    key = v - objPicBase + 6;
-  } else {
-    if (v <= 4) return v - 1;
-    // Areas 2 and 3 keep the two shared objects after their own pictures;
-    // areas 4 and 5 load no picture for them at all.
-    if (v == 8 || v == 12) {
-      if (area == 2) return v == 8 ? 11 : 12;
-      if (area == 3) return v == 8 ? 12 : 13;
-      if (area == 4 || area == 5) return -1;
-    }
-    key = v - objPicBase + 4;
+  if (o.sharedFrom > 0 && v >= o.sharedFrom) return v;
+  if (v <= 4) return o.lettered ? v - 1 : -1;
+  for (std::size_t i = 0; i < o.sharedNumbers.size(); ++i) {
+    if (v != o.sharedNumbers[i]) continue;
+    // Maps that borrow the shared pictures keep them after their own; on
+    // the other maps the numbers follow the general rule.
+    const MapLayout* l = edition.layout(edition.mapOfArea(area));
+    if (l && l->sharedFirst) return l->sharedFirst + static_cast<int>(i);
   }
+  const int key = v - objPicBase + o.firstOwnElement;
   return key < 0 ? -1 : key;
 }
 
-void DrawView(Game& game, int pos, int wallN, int wallE, int wallS, int wallW, int ceilCode,
-              int floorCode, int facing) {
-  FieldWindow& f = game.field();
-  const GameState& s = game.state;
-  const ViewWorld world{&s.MapCells, &s.CellEvents, s.ObjPicBase, s.Area, game.edition.side()};
-  const ViewSheets sheets{&f.src1, &f.src2, &f.src3, &f.src4, &f.src5};
-  const MapCell here{wallN, wallE, wallS, wallW, ceilCode, floorCode};
-  f.renderer.compose(world, sheets, pos, here, facing, f.work);
-  // A loading picture of another size may still be on show.
-  constexpr int kView = FieldWindow::kView;
-  plat::PictureBox& shown = f.main();
-  if (shown.picture().width() != kView || shown.picture().height() != kView) {
-    shown.setPicture(Surface(kView, kView, 0));
-  }
-  plat::blit(shown.picture(), 0, 0, kView, kView, f.work, 0, 0, Rop::SrcCopy);
-  shown.refresh();
-  game.ui.pump();
+int objectPictureIndex(int v, int objPicBase, int area, bool side) {
+  return objectPictureIndex(v, objPicBase, area, side ? sideEdition() : mainEdition());
 }
 
-void RedrawView(Game& game) {
-  const GameState& s = game.state;
+void DrawView(Engine& e, int pos, int wallN, int wallE, int wallS, int wallW, int ceilCode,
+              int floorCode, int facing) {
+  FieldView& v = e.part<FieldView>();
+  ViewCanvas& canvas = e.view();
+  const GameState& s = e.state;
+  const ViewWorld world{&s.MapCells, &s.CellEvents, s.ObjPicBase, s.Area, e.edition.side()};
+  const ViewSheets sheets{&v.src1, &v.src2, &v.src3, &v.src4, &v.src5};
+  const MapCell here{wallN, wallE, wallS, wallW, ceilCode, floorCode};
+  v.renderer.compose(world, sheets, pos, here, facing, canvas.work());
+  // A loading picture of another size may still be on show.
+  constexpr int kView = ViewCanvas::kSize;
+  if (canvas.screen().width() != kView || canvas.screen().height() != kView) {
+    canvas.setScreen(Surface(kView, kView, 0));
+  }
+  plat::blit(canvas.screen(), 0, 0, kView, kView, canvas.work(), 0, 0, Rop::SrcCopy);
+  canvas.present();
+  e.ui.pump();
+}
+
+void RedrawView(Engine& e) {
+  const GameState& s = e.state;
   const MapCell& c = s.MapCells[s.HeroPos];
-  DrawView(game, s.HeroPos, c.wallN, c.wallE, c.wallS, c.wallW, c.ceilCode, c.floorCode,
-           s.HeroFacing);
+  DrawView(e, s.HeroPos, c.wallN, c.wallE, c.wallS, c.wallW, c.ceilCode, c.floorCode, s.HeroFacing);
 }
 
 }  // namespace morak

@@ -10,7 +10,8 @@
 
 namespace morak {
 
-class Game;
+class Engine;
+struct Edition;
 
 // The picture sheets a view is composed from (see the field window).
 struct ViewSheets {
@@ -47,13 +48,15 @@ class ViewRenderer {
 
 // Which object picture number v shows as, or nothing: the key into the
 // object picture map, or -1 when the number has no picture.
+int objectPictureIndex(int v, int objPicBase, int area, const Edition& edition);
+// The same for the main game (false) or the side story (true).
 int objectPictureIndex(int v, int objPicBase, int area, bool side);
 
-// Composes the view into the field window's `work`, copies it to `main`,
+// Composes the view into the canvas's `work`, copies it to the screen,
 // refreshes it and lets pending window events run.
-void DrawView(Game& game, int pos, int wallN, int wallE, int wallS, int wallW, int ceilCode,
+void DrawView(Engine& engine, int pos, int wallN, int wallE, int wallS, int wallW, int ceilCode,
               int floorCode, int facing);
 // DrawView for the hero's own cell and facing.
-void RedrawView(Game& game);
+void RedrawView(Engine& engine);
 
 }  // namespace morak

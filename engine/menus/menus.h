@@ -1,21 +1,39 @@
 #pragma once
-// The command menus of the field window and the status page.
+// The command menus of the field window, one subsystem a file, each wired in
+// by its own install function: the home-base menu, the field menu, the status
+// pager, equipment, items, the weapon shop, the slot chooser and the movement
+// arrows.
+#include "core/engine.h"
+#include "window/field_window.h"
 
 namespace morak {
 
-class Game;
+void installHomeMenu(Engine& engine, FieldWindow& window);
+void installFieldMenu(Engine& engine, FieldWindow& window);
+void installStatusPager(Engine& engine, FieldWindow& window);
+void installEquipment(Engine& engine, FieldWindow& window);
+void installItems(Engine& engine, FieldWindow& window);
+void installShop(Engine& engine, FieldWindow& window);
+void installSlots(Engine& engine, FieldWindow& window);
 
-// Wires every command frame's click action into the field window.
-void installMenus(Game& game);
+// Every menu of the field window, the movement arrows included.
+void installMenus(Engine& engine, FieldWindow& window);
 
-void HomeMenuClick(Game& game, int index);     // frame 0, lbl_Menu
-void FieldMenuClick(Game& game, int index);    // frame 4, lbl_Menu5
-void StatusPagerClick(Game& game, int index);  // frame 2, lbl_Menu3
+// The status page of member StatusPage, opened from a menu that the pager
+// returns to.
+void openStatus(Engine& engine, FieldWindow& window, MenuFrame from);
 // Draws the status page of member StatusPage with the member's portrait.
-void SetStatus(Game& game);
-// Opens the slot chooser in load (false) or save (true) mode from a menu.
-void OpenSlotChooser(Game& game, bool save);
-// The equipment frame's opening step: the plain view, no portrait.
-void OpenEquipment(Game& game);
+void SetStatus(Engine& engine, FieldWindow& window);
+// The equipment frame, opened from a menu that it returns to.
+void openEquipment(Engine& engine, FieldWindow& window, MenuFrame from);
+// The item frame, opened from the field menu.
+void openItems(Engine& engine, FieldWindow& window);
+// The weapon shop, opened from the home-base menu after the shopkeeper's scene.
+void openShop(Engine& engine, FieldWindow& window);
+// The slot chooser in load or save mode, opened from a menu it returns to.
+void openSlotChooser(Engine& engine, FieldWindow& window, MenuFrame from, bool save);
+// The slot chooser from the title's LOAD GAME and the game-over window's
+// LOAD START: load only, without its close entry.
+void openSlotChooserFromTitle(Engine& engine, FieldWindow& window);
 
 }  // namespace morak

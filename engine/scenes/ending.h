@@ -2,10 +2,10 @@
 
 namespace morak {
 
-class Game;
+class Engine;
 
 // The closing scene, played by the script command that ends the story. It
 // leaves the closing words in the message line.
-void PlayEnding(Game& game);
+void PlayEnding(Engine& engine);
 
 }  // namespace morak

@@ -2,10 +2,10 @@
 
 namespace morak {
 
-class Game;
+class Engine;
 
 // The opening scene played once after the hero is named; returns when it is
 // over.
-void PlayOpening(Game& game);
+void PlayOpening(Engine& engine);
 
 }  // namespace morak

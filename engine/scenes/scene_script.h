@@ -1,23 +1,13 @@
 #pragma once
-// The story scenes are lists of timed steps: set or append text in Label1,
-// change the picture, then wait.
-#include <functional>
-#include <string>
+// The story scenes are lists of timed steps (core/edition.h): change the view,
+// set or append text in the scene's label, then wait on the field timer.
 #include <vector>
+
+#include "core/engine.h"
 
 namespace morak {
 
-class Game;
-
-struct SceneStep {
-  enum Kind { Set, Append, Action } kind = Set;
-  std::string text;
-  int breaks = 0;                     // line breaks before appended text
-  std::function<void(Game&)> action;  // runs before the text
-  int waitMs = 0;
-};
-
-// Plays the steps: the action, the text, then the wait on the field timer.
-void playScene(Game& game, const std::vector<SceneStep>& steps);
+// Plays the steps; "@" in a text is the hero's name.
+void playScene(Engine& engine, const std::vector<SceneLine>& lines);
 
 }  // namespace morak

@@ -2,9 +2,9 @@
 // The title and game-over artwork belongs to the windows themselves, so it is
 // painted by code and needs no data file: a data folder made for the game's
 // file formats plays without it.
+#include "core/edition.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
-#include "shell/edition.h"
 
 namespace morak {
 

@@ -2,29 +2,45 @@
 
 #include <iostream>
 
+#include "battle/battle.h"
 #include "events/interpreter.h"
-#include "field/automap.h"
-#include "menus/field_window.h"
 #include "menus/menus.h"
-#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "shell/game_over_window.h"
+#include "shell/new_game.h"
 #include "shell/title_window.h"
+#include "window/field_window.h"
 
 namespace morak {
 
-Game::Game(plat::Backend& b, const Edition& e, std::string dir)
-    : backend(b), ui(b), edition(e), folder(std::move(dir)) {}
+namespace {
 
-Game::~Game() = default;
+// The battle window is made with the first fight, not at start-up.
+class FirstFightStarter : public BattleStarter {
+ public:
+  explicit FirstFightStarter(Engine& engine) : engine_(engine) {}
+  void StartBattle(const std::string& code) override {
+    if (!battle_) battle_ = std::make_unique<Battle>(engine_);
+    battle_->StartBattle(code);
+  }
 
-std::string Game::file(const std::string& sub, const std::string& name) const {
-  return plat::resolvePath(folder, sub + "/" + edition.prefix + name);
+ private:
+  Engine& engine_;
+  std::unique_ptr<Battle> battle_;
+};
+
+}  // namespace
+
+Game::Game(plat::Backend& b, const Edition& e, std::string dir, std::string overlay)
+    : Engine(b, e, std::move(dir), std::move(overlay)),
+      battles_(std::make_unique<FirstFightStarter>(*this)) {
+  Services& s = services();
+  s.windows = this;
+  s.scripts = &part<Interpreter>();
+  s.battles = battles_.get();
 }
 
-void Game::playSound(const std::string& name) { backend.playSound(file("snd", name)); }
-
-void Game::openHelp() { backend.shellOpen(file("html", "index.html")); }
+Game::~Game() = default;
 
 TitleWindow& Game::title() {
   if (!title_) title_ = std::make_unique<TitleWindow>(*this);
@@ -34,25 +50,20 @@ TitleWindow& Game::title() {
 FieldWindow& Game::field() {
   if (!field_) {
     field_ = std::make_unique<FieldWindow>(*this);
-    installMenus(*this);
+    FieldWindow& f = *field_;
+    Services& s = services();
+    s.message = &f;
+    s.view = &f;
+    s.sceneText = &f;
+    s.pause = &f;
+    s.frames = &f;
+    s.panel = &f;
+    installMenus(*this, f);
+    installNewGame(*this, f);
+    LoadTables(*this);
+    f.window().centreOnScreen();
   }
   return *field_;
-}
-
-AutomapWindow& Game::automap() {
-  if (!automap_) automap_ = std::make_unique<AutomapWindow>(*this);
-  return *automap_;
-}
-
-Interpreter& Game::interpreter() {
-  if (!interpreter_) interpreter_ = std::make_unique<Interpreter>(*this);
-  return *interpreter_;
-}
-
-bool Game::automapOpen() const { return automap_ && automap_->window().visible(); }
-
-void Game::closeAutomap() {
-  if (automap_) automap_->close();
 }
 
 GameOverWindow& Game::gameOver() {
@@ -60,7 +71,16 @@ GameOverWindow& Game::gameOver() {
   return *gameOver_;
 }
 
-void Game::quit(int code) { throw plat::ProgramExit{code}; }
+void Game::showFieldWindow() { field().show(); }
+
+void Game::hideFieldWindow() { field().window().hide(); }
+
+plat::Rect Game::fieldWindowRect() {
+  plat::Window& w = field().window();
+  return {w.x(), w.y(), w.width(), w.height()};
+}
+
+void Game::showGameOver() { gameOver().showModal(); }
 
 namespace {
 
@@ -73,9 +93,9 @@ int report(plat::Backend& backend, const Edition& edition, const std::string& te
 }  // namespace
 
 int runGame(plat::Backend& backend, const Edition& edition, const std::string& folder,
-            const std::function<void(Game&)>& started) {
+            const std::function<void(Game&)>& started, const std::string& overlay) {
   try {
-    Game game(backend, edition, folder);
+    Game game(backend, edition, folder, overlay);
     if (started) started(game);
     game.title().open();
     for (;;) {

@@ -1,8 +1,9 @@
 #include "shell/game_over_window.h"
 
-#include "menus/field_window.h"
+#include "menus/menus.h"
 #include "shell/artwork.h"
 #include "shell/game.h"
+#include "window/field_window.h"
 
 namespace morak {
 
@@ -48,7 +49,7 @@ void GameOverWindow::click(int index) {
   window_->hide();
   FieldWindow& field = game_.field();
   field.show();
-  field.openLoadChooserFromTitle();
+  openSlotChooserFromTitle(game_, field);
 }
 
 }  // namespace morak

@@ -1,48 +1,40 @@
 #include "shell/new_game.h"
 
+#include "events/run_event.h"
+#include "platform/sheet.h"
+#include "scenes/opening.h"
+#include "shell/game.h"
+#include "window/field_window.h"
+
 namespace morak {
+
 namespace {
 
-// Every field but the name, which the caller sets or keeps.
-void setStats(PartyMember& m, int level, int exp, int hp, int mp, int power, int stamina,
-              int regist, int speed, int joined) {
-  m.level = level;
-  m.exp = exp;
-  m.hp = hp;
-  m.mp = mp;
-  m.hpMax = hp;
-  m.mpMax = mp;
-  m.power = power;
-  m.stamina = stamina;
-  m.regist = regist;
-  m.speed = speed;
-  m.joined = joined;
-}
-
-void setMainParty(GameState& s) {
-  setStats(s.Party[1], 10, 1300, 180, 300, 30, 15, 22, 25, 0);
-  s.Party[1].name = "ゼロ";
-  setStats(s.Party[2], 21, 3866, 450, 200, 65, 50, 45, 40, 0);
-  s.Party[2].name = "ミロク";
-}
-
-// The side story's second gunner starts at the first grade of his arts
-// (level 10) with the experience that level stands for (k = 11: 11 * 10^2).
-// The third record is never used and is left blank.
-void setSideParty(GameState& s) {
-  setStats(s.Party[1], 10, 1100, 160, 0, 24, 18, 14, 28, 0);
-  s.Party[1].name = "DJブラザーズ";
-  s.Party[2] = PartyMember{};
+void setStats(PartyMember& m, const MemberStart& v) {
+  if (!v.name.empty()) m.name = v.name;
+  m.level = v.level;
+  m.exp = v.exp;
+  m.hp = v.hp;
+  m.mp = v.mp;
+  m.hpMax = v.hp;
+  m.mpMax = v.mp;
+  m.power = v.power;
+  m.stamina = v.stamina;
+  m.regist = v.regist;
+  m.speed = v.speed;
+  m.joined = v.joined;
 }
 
 }  // namespace
 
 void NewGameState(GameState& s, const Edition& e) {
-  setStats(s.Party[0], 10, 1000, 100, 0, 20, 15, 15, 10, 1);
-  if (e.side()) {
-    setSideParty(s);
-  } else {
-    setMainParty(s);
+  for (int k = 0; k < 3; ++k) {
+    if (k >= static_cast<int>(e.party.size()) || (k > 0 && e.party[k].level == 0)) {
+      // A record the edition never fills stays blank.
+      if (k > 0) s.Party[k] = PartyMember{};
+      continue;
+    }
+    setStats(s.Party[k], e.party[static_cast<std::size_t>(k)]);
   }
 
   s.Money = 0;
@@ -58,11 +50,49 @@ void NewGameState(GameState& s, const Edition& e) {
   s.HeroFacing = 0;
   s.Area = 1;
   s.AreaStep = 1;
-  s.Ammo[0] = 18;
-  // The main game has a single counter; its unused second one starts at 0
-  // rather than keeping anything from before.
-  s.Ammo[1] = e.side() ? 12 : 0;
+  for (int i = 0; i < 2; ++i) {
+    s.Ammo[i] = i < static_cast<int>(e.newGameAmmo.size()) ? e.newGameAmmo[i] : 0;
+  }
   s.HeroPos = kHomeBase;
+}
+
+void LoadTables(Engine& e) {
+  e.random.seedFromClock();
+  e.state.MapLoaded = false;
+  TableFiles files;
+  files.weapons = e.file("dat2", "wdata.dat");
+  files.items = e.file("dat2", "idata.dat");
+  files.enemies = e.file("dat2", "edata.dat");
+  files.weaponRows = e.edition.weaponRows;
+  files.itemRows = e.edition.itemRows;
+  files.enemyRows = e.edition.enemyRows;
+  e.tables = readTables(files);
+}
+
+void BeginNameEntry(Game& game) {
+  FieldWindow& f = game.field();
+  f.clearScreen();
+  f.scratch() = game.loadPicture("dat1", "h1.dat");
+  // The hero's portrait, drawn with its mask over the cleared view.
+  plat::blit(f.work2(), 0, 0, 300, 300, f.screen(), 0, 0, plat::Rop::SrcCopy);
+  plat::drawMasked(f.work2(), 0, 0, plat::Sheet::stacked(f.scratch(), 240, 300), 0);
+  plat::blit(f.screen(), 0, 0, 300, 300, f.work2(), 0, 0, plat::Rop::SrcCopy);
+  f.present();
+  f.setMessage("主人公の名前を入力してください");
+  f.frmNminput().show();
+  f.window().setFocus(&f.text1());
+}
+
+void installNewGame(Game& game, FieldWindow& window) {
+  window.onNameEntered = [&game, &window](const std::string& name) {
+    GameState& s = game.state;
+    s.Party[0].name = name;
+    NewGameState(s, game.edition);
+    PlayOpening(game);
+    window.Setdata();
+    RunEvent(game, s.Area * 10 + s.AreaStep, 1);
+    window.show(MenuFrame::Home);
+  };
 }
 
 }  // namespace morak

@@ -1,9 +1,11 @@
 #include "shell/title_window.h"
 
-#include "menus/field_window.h"
+#include "menus/menus.h"
 #include "platform/paths.h"
 #include "shell/artwork.h"
 #include "shell/game.h"
+#include "shell/new_game.h"
+#include "window/field_window.h"
 
 namespace morak {
 
@@ -92,16 +94,15 @@ void TitleWindow::click(int index) {
   switch (roleOf(index)) {
     case Role::NewGame: {
       window_->hide();
-      FieldWindow& field = game_.field();
-      field.show();
-      field.beginNameEntry();
+      game_.field().show();
+      BeginNameEntry(game_);
       break;
     }
     case Role::LoadGame: {
       window_->hide();
       FieldWindow& field = game_.field();
       field.show();
-      field.openLoadChooserFromTitle();
+      openSlotChooserFromTitle(game_, field);
       break;
     }
     case Role::Help:

@@ -3,9 +3,9 @@
 // stairs, and home again at the area's end.
 #include <gtest/gtest.h>
 
-#include "menus/field_window.h"
 #include "support/game_harness.h"
 #include "support/walker.h"
+#include "window/field_window.h"
 
 namespace morak {
 namespace {
@@ -17,7 +17,8 @@ TEST(EndToEnd, TheFirstAreaFromTheTitleToTheReturnHome) {
   h.game->random.fixSeed(11);
   GameState& s = h.game->state;
   h.startNewGame();
-  ASSERT_TRUE(h.game->field().frmMenu(0).shownOnScreen()) << "the home base after the first scene";
+  ASSERT_TRUE(h.game->field().frmMenu(MenuFrame::Home).shownOnScreen())
+      << "the home base after the first scene";
   EXPECT_EQ(s.Flags[511], 1) << "the commander's briefing ran";
 
   h.click("Form1", "lbl_Menu", 5);
@@ -46,7 +47,7 @@ TEST(EndToEnd, TheFirstAreaFromTheTitleToTheReturnHome) {
   EXPECT_EQ(s.HeroPos, kHomeBase) << "the crack ends the area and the party goes home";
   EXPECT_EQ(s.Area, 2);
   EXPECT_GE(s.Money, money);
-  EXPECT_TRUE(h.game->field().frmMenu(0).shownOnScreen());
+  EXPECT_TRUE(h.game->field().frmMenu(MenuFrame::Home).shownOnScreen());
   EXPECT_EQ(s.Party[0].hp, s.Party[0].hpMax);
 }
 

@@ -119,7 +119,7 @@ TEST(Warp, IntoMapFiveAndBackKeepsTheMapAsLeft) {
   h.enter(one);
   FixtureMap five;
   five.corridor(500, 1, 3);
-  five.write(h.folder + "/dat2", 5);
+  five.write(h.overlay + "/dat2", 5);
   h.run({"40100000000"});  // a door opened in map 1
   h.run({"Z050115"});
   EXPECT_EQ(h.s().SpecialArea, 1);
@@ -128,13 +128,13 @@ TEST(Warp, IntoMapFiveAndBackKeepsTheMapAsLeft) {
   EXPECT_TRUE(h.s().MapLoaded);
   EXPECT_TRUE(h.s().FieldEntered);
   EXPECT_EQ(h.s().MapCells[500].wallE, 0) << "map 5 was read fresh";
-  EXPECT_FALSE(h.f().menuLabel(4, 4).visible()) << "no saving in map 5";
+  EXPECT_FALSE(h.f().menuLabel(MenuFrame::FieldMenu, 4).visible()) << "no saving in map 5";
   h.run({"Z010221"});
   EXPECT_EQ(h.s().SpecialArea, 0);
   EXPECT_EQ(h.s().MapCells[100], (MapCell{0, 0, 0, 0, 0, 0})) << "the door stays open";
   EXPECT_EQ(h.s().MapCells[500], one.cells[500]);
   EXPECT_EQ(h.s().HeroPos, 102);
-  EXPECT_TRUE(h.f().menuLabel(4, 4).visible());
+  EXPECT_TRUE(h.f().menuLabel(MenuFrame::FieldMenu, 4).visible());
 }
 
 TEST(Warp, InsideABlockTheWarpIsSimple) {
@@ -150,7 +150,7 @@ TEST(Warp, InsideABlockTheWarpIsSimple) {
 TEST(Warp, AMapsArrivalScriptTakesOverTheChannel) {
   EventHarness h;
   h.enter(openRoom());
-  openRoom().write(h.folder + "/dat2", 2);
+  openRoom().write(h.overlay + "/dat2", 2);
   h.write("ibent050.dat", {"61701"});
   h.s().MapLoaded = false;
   h.run({"Z001022", "61711"});

@@ -88,7 +88,7 @@ TEST(Script, AFailingStepIsSkippedAndTheScriptGoesOn) {
   // Item 0 is outside the counts; the next line still runs.
   h.run({"70011", "60101", "6xyz1", "A9999"});
   EXPECT_EQ(h.s().Flags[10], 1);
-  EXPECT_EQ(h.s().Flags[0], 1) << "the unreadable flag number stayed 0, the step after it ran";
+  EXPECT_EQ(h.s().Flags[0], 0) << "a flag number that cannot be read skips the step";
   EXPECT_EQ(h.s().HeroPos, kHomeBase) << "an out-of-range cell is refused";
 }
 
@@ -165,8 +165,8 @@ TEST(Script, ReturnHomeHealsSellsAndEnds) {
   EXPECT_EQ(h.s().ItemCounts[7], 0);
   EXPECT_EQ(h.s().Flags[50], 1) << "the home-base script ran";
   EXPECT_EQ(h.s().Flags[51], 0) << "the event ended";
-  EXPECT_TRUE(h.f().frmMenu(0).shownOnScreen());
-  EXPECT_FALSE(h.f().frmMenu(7).visible());
+  EXPECT_TRUE(h.f().frmMenu(MenuFrame::Home).shownOnScreen());
+  EXPECT_FALSE(h.f().frmMenu(MenuFrame::Movement).visible());
   EXPECT_EQ(h.f().lblMoney().caption(), std::to_string(h.s().Money.get()));
 }
 
@@ -181,7 +181,7 @@ TEST(Script, ALargeHaulOfRelicsIsPaidInFull) {
 TEST(Script, BattlesWaitAndGoOnAfterAVictory) {
   EventHarness h;
   h.run({"L000000010001000000", "60091"});
-  EXPECT_EQ(h.game->lastFormation, "000000010001000000");
+  EXPECT_EQ(h.battles->last(), "000000010001000000");
   EXPECT_FALSE(h.s().BattleWait);
   EXPECT_EQ(h.s().Flags[9], 1);
   EXPECT_TRUE(h.f().window().visible());

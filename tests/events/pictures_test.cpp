@@ -16,7 +16,7 @@ constexpr std::uint32_t kClean = 0x405060;
 
 struct PictureHarness : EventHarness {
   PictureHarness() {
-    f().work.fill(kClean);
+    f().work().fill(kClean);
     f().main().picture().fill(kClean);
   }
   const plat::Surface& view() { return f().main().picture(); }
@@ -43,11 +43,11 @@ TEST(ScriptPictures, PortraitsSitLeftOrRightAndComeOff) {
   h.run({"C210"});
   EXPECT_EQ(h.view().pixel(x, y), sheet.pixel(240 + x, y)) << "frame 1 at the left";
   EXPECT_EQ(h.view().pixel(299, 0), kClean);
-  EXPECT_EQ(h.f().work.pixel(x, y), kClean) << "the clean view stays clean";
+  EXPECT_EQ(h.f().work().pixel(x, y), kClean) << "the clean view stays clean";
   h.run({"C211"});
   EXPECT_EQ(h.view().pixel(60 + x, y), sheet.pixel(240 + x, y)) << "any other side is the right";
   h.run({"C0"});
-  EXPECT_EQ(h.view(), h.f().work);
+  EXPECT_EQ(h.view(), h.f().work());
 }
 
 TEST(ScriptPictures, OverlaysComposeAndD00TakesThemAway) {
@@ -69,15 +69,15 @@ TEST(ScriptPictures, OverlaysComposeAndD00TakesThemAway) {
   EXPECT_GT(opaque, 0);
   EXPECT_GT(through, 0);
   h.run({"D00"});
-  EXPECT_EQ(h.view(), h.f().work);
+  EXPECT_EQ(h.view(), h.f().work());
 }
 
 TEST(ScriptPictures, ANewViewPictureBecomesTheCleanView) {
   PictureHarness h;
   h.run({"G02"});
   const plat::Surface b = h.file("b02.dat");
-  EXPECT_EQ(h.f().work.pixel(150, 150), b.pixel(150, 150));
-  EXPECT_EQ(h.view(), h.f().work);
+  EXPECT_EQ(h.f().work().pixel(150, 150), b.pixel(150, 150));
+  EXPECT_EQ(h.view(), h.f().work());
   h.run({"D03", "D00"});
   EXPECT_EQ(h.view().pixel(150, 150), b.pixel(150, 150)) << "overlays come off to the new view";
 }

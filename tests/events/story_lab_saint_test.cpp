@@ -55,7 +55,7 @@ TEST_F(StoryLabSaint, TheLaboratoryKeyOpensDoorG) {
   forward();
   forward();
   EXPECT_EQ(s().HeroPos, cell(10, 18)) << "through the door to Snatcher's squad";
-  EXPECT_EQ(h.game->lastFormation, "000000203320000000");
+  EXPECT_EQ(h.battles->last(), "000000203320000000");
   EXPECT_EQ(s().Flags[152], 1);
   EXPECT_EQ(s().CellEvents[cell(10, 18)].script, 0);
 }
@@ -95,7 +95,7 @@ TEST_F(StoryLabSaint, TheSealedLevelIsLeftAsItWasAndRemembersWhatWasTaken) {
 
   run(182);
   run(184);
-  EXPECT_EQ(h.game->lastFormation, "000000003600000000");
+  EXPECT_EQ(h.battles->last(), "000000003600000000");
   run(186);
   run(188);
   EXPECT_EQ(s().ItemCounts[10], 1);
@@ -141,13 +141,13 @@ TEST_F(StoryLabSaint, TheWarpGateWantsItsKeyThenSendsThePartyHome) {
   s().ItemCounts[12] = 1;
   s().AreaStep = 3;
   forward();
-  EXPECT_EQ(h.game->lastFormation, "000000003500000000");
+  EXPECT_EQ(h.battles->last(), "000000003500000000");
   EXPECT_EQ(s().Area, 5);
   EXPECT_EQ(s().AreaStep, 1);
   EXPECT_EQ(s().ItemCounts[12], 0) << "the key stays in the gate";
   EXPECT_EQ(s().HeroPos, kHomeBase);
   EXPECT_FALSE(s().MapLoaded) << "the next trip out reads map 6";
-  EXPECT_TRUE(h.f().frmMenu(0).shownOnScreen());
+  EXPECT_TRUE(h.f().frmMenu(MenuFrame::Home).shownOnScreen());
 }
 
 TEST_F(StoryLabSaint, TheSanctumFromTheArrivalToTheEnding) {
@@ -185,7 +185,7 @@ TEST_F(StoryLabSaint, TheSanctumFromTheArrivalToTheEnding) {
   run(218);
   EXPECT_EQ(s().AreaStep, 2);
   run(219);
-  EXPECT_EQ(h.game->lastFormation, "000000003800000000");
+  EXPECT_EQ(h.battles->last(), "000000003800000000");
   EXPECT_EQ(s().HeroPos, kHomeBase);
   EXPECT_EQ(h.f().lblMsg().caption().rfind("Thank you for your playing...", 0), 0u)
       << "the script ends with the ending, leaving its closing words";

@@ -22,7 +22,7 @@ class Story : public ::testing::Test {
     s().MapLoaded = false;
     LoadMap(*h.game, map, kEnterFromBase);
     s().MapLoaded = true;
-    h.f().frmMenu(7).show();
+    h.f().frmMenu(MenuFrame::Movement).show();
   }
   void standAt(int row, int column, int facing) {
     s().HeroPos = row * 50 + column;
@@ -92,7 +92,7 @@ TEST_F(Story, TheCrackEndsArea1AndTheRelicsAreSoldAtHome) {
   EXPECT_EQ(s().AreaStep, 1);
   EXPECT_FALSE(s().MapLoaded) << "the next trip out reads map 2";
   EXPECT_EQ(s().HeroPos, kHomeBase);
-  EXPECT_TRUE(h.f().frmMenu(0).visible());
+  EXPECT_TRUE(h.f().frmMenu(MenuFrame::Home).visible());
   EXPECT_EQ(s().Flags[521], 1) << "the commander's debriefing ran";
   EXPECT_EQ(s().Money, money + 3 * 200);
   EXPECT_EQ(s().ItemCounts[7], 0);

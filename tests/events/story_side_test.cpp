@@ -36,7 +36,7 @@ TEST_F(StorySide, TheBackStreetsFromTheScreamToTheSewers) {
   EXPECT_EQ(s().CellEvents[cell(10, 18)].script, 0) << "the scream is heard once";
 
   run(11);
-  EXPECT_EQ(h.game->lastFormation, "000000140015000000");
+  EXPECT_EQ(h.battles->last(), "000000140015000000");
   EXPECT_EQ(s().Party[1].joined, 1);
   EXPECT_TRUE(said("DJブラザーズが仲間になった"));
   EXPECT_EQ(s().AreaStep, 2);
@@ -46,7 +46,7 @@ TEST_F(StorySide, TheBackStreetsFromTheScreamToTheSewers) {
   EXPECT_EQ(s().Flags[13], 1) << "Dick breaks the chain of gate B";
   forward();
   EXPECT_EQ(s().HeroPos, cell(20, 31)) << "into the scrapyard, where the boss waits";
-  EXPECT_EQ(h.game->lastFormation, "000000042004000000");
+  EXPECT_EQ(h.battles->last(), "000000042004000000");
   EXPECT_EQ(s().AreaStep, 3);
 
   run(17);
@@ -131,7 +131,7 @@ TEST_F(StorySide, TheLaboratoryToTheEnding) {
   run(112);
   EXPECT_EQ(s().AreaStep, 3);
   run(113);
-  EXPECT_EQ(h.game->lastFormation, "000000181719000000");
+  EXPECT_EQ(h.battles->last(), "000000181719000000");
   EXPECT_TRUE(said("忘れ物")) << "Dick stays behind, as the ending's statues tell";
   EXPECT_EQ(s().HeroPos, kHomeBase);
   EXPECT_EQ(h.f().lblMsg().caption().rfind("Thank you for your playing...", 0), 0u);

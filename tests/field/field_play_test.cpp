@@ -4,9 +4,9 @@
 
 #include "field/automap.h"
 #include "field/movement.h"
-#include "menus/field_window.h"
 #include "support/fixture_map.h"
 #include "support/game_harness.h"
+#include "window/field_window.h"
 
 namespace morak {
 namespace {
@@ -26,7 +26,7 @@ struct FieldHarness : GameHarness {
     startNewGame();
   }
   void goOut() {
-    map.write(folder + "/dat2", 1);
+    map.write(overlay + "/dat2", 1);
     click("Form1", "lbl_Menu", 5);
   }
   GameState& s() { return game->state; }
@@ -84,10 +84,10 @@ TEST(Field, StepScriptsNeverRollButPlainStepsDo) {
   h.game->random.script({0.0, 0.0});
   h.key("Form1", plat::key::Up);
   EXPECT_EQ(h.s().HeroPos, 50);
-  EXPECT_TRUE(h.game->lastFormation.empty());
+  EXPECT_TRUE(h.battles->last().empty());
   h.key("Form1", plat::key::Up);  // a plain step: r = 1 meets the area's first list
   EXPECT_EQ(h.s().HeroPos, 100);
-  EXPECT_EQ(h.game->lastFormation, "000000010001000000");
+  EXPECT_EQ(h.battles->last(), "000000010001000000");
   EXPECT_TRUE(h.window("Form1").visible()) << "the field comes back after the battle";
   EXPECT_TRUE(h.control("Form1", "frm_Menu", 7).shownOnScreen());
 }
@@ -124,13 +124,13 @@ TEST(Field, ReenteringKeepsTheChangedMapUntilTheAreaChanges) {
   h.goOut();
   h.s().MapCells[150].wallS = 0;
   h.s().HeroPos = kHomeBase;
-  h.game->field().frmMenu(7).hide();
-  h.game->field().frmMenu(0).show();
+  h.game->field().frmMenu(MenuFrame::Movement).hide();
+  h.game->field().frmMenu(MenuFrame::Home).show();
   h.click("Form1", "lbl_Menu", 5);
   EXPECT_EQ(h.s().MapCells[150].wallS, 0) << "MapLoaded kept the map in memory";
   h.s().MapLoaded = false;
-  h.game->field().frmMenu(7).hide();
-  h.game->field().frmMenu(0).show();
+  h.game->field().frmMenu(MenuFrame::Movement).hide();
+  h.game->field().frmMenu(MenuFrame::Home).show();
   h.click("Form1", "lbl_Menu", 5);
   EXPECT_EQ(h.s().MapCells[150].wallS, 1);
 }
@@ -202,7 +202,7 @@ TEST(Automap, ShowsEveryVisitedStairEvenBeyondThirtyThree) {
     h.s().Visited[k] = 1;
     h.s().CellEvents[k].object = k % 2 ? 1 : 2;
   }
-  AutomapWindow& a = h.game->automap();
+  AutomapWindow& a = h.game->part<AutomapWindow>();
   a.ShowMap();
   int shown = 0;
   for (const auto& c : a.window().controls()) {

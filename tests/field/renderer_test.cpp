@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/field_window.h"
+#include "field/field_view.h"
 #include "support/fixture_map.h"
 #include "support/game_harness.h"
 #include "support/golden.h"
+#include "window/field_window.h"
 
 namespace morak {
 namespace {
@@ -467,11 +468,12 @@ TEST(DrawViewInGame, ShowsTheComposedViewAndKeepsTheNeighbours) {
   test::GameHarness h(mainEdition(), false);
   Game& game = *h.game;
   FieldWindow& f = game.field();
-  f.src1 = sheets().src1;
-  f.src2 = sheets().src2;
-  f.src3 = sheets().src3;
-  f.src4 = sheets().src4;
-  f.src5 = sheets().src5;
+  FieldView& v = game.part<FieldView>();
+  v.src1 = sheets().src1;
+  v.src2 = sheets().src2;
+  v.src3 = sheets().src3;
+  v.src4 = sheets().src4;
+  v.src5 = sheets().src5;
   auto map = std::make_unique<test::FixtureMap>();
   buildTypicalView(*map);
   game.state.MapCells = map->cells;
@@ -488,9 +490,9 @@ TEST(DrawViewInGame, ShowsTheComposedViewAndKeepsTheNeighbours) {
   ViewRenderer r;
   r.compose({&map->cells, &map->events, 5, 1, false}, sheets().view(), kP, map->cells[kP], 0,
             expected);
-  EXPECT_TRUE(f.work == expected);
+  EXPECT_TRUE(f.work() == expected);
   EXPECT_TRUE(f.main().picture() == expected);
-  EXPECT_EQ(f.renderer.Depth2Cells, (std::array<int, 3>{kP - 101, kP - 100, kP - 99}));
+  EXPECT_EQ(v.renderer.Depth2Cells, (std::array<int, 3>{kP - 101, kP - 100, kP - 99}));
 }
 
 }  // namespace

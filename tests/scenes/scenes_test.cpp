@@ -2,11 +2,11 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
-#include "menus/field_window.h"
 #include "platform/picture_io.h"
 #include "scenes/ending.h"
 #include "scenes/opening.h"
 #include "support/event_harness.h"
+#include "window/field_window.h"
 
 namespace morak {
 namespace {
@@ -19,7 +19,7 @@ struct Beat {
 };
 
 // Records what is on screen at every timed wait of a scene.
-std::vector<Beat> record(test::EventHarness& h, void (*scene)(Game&)) {
+std::vector<Beat> record(test::EventHarness& h, void (*scene)(Engine&)) {
   std::vector<Beat> beats;
   h.backend.onIdle = [&](plat::HeadlessBackend& b, std::optional<std::uint64_t> deadline) {
     if (!deadline) return false;
@@ -70,8 +70,8 @@ TEST(Opening, TheSideStoryWritesTheHerosName) {
 
 TEST(Ending, EndsOverTheLastFieldViewWithTheClosingWords) {
   test::EventHarness h;
-  h.f().work.fill(0x123456);
-  h.f().frmMenu(7).show();
+  h.f().work().fill(0x123456);
+  h.f().frmMenu(MenuFrame::Movement).show();
   const auto beats = record(h, PlayEnding);
   ASSERT_EQ(beats.size(), 10u);
   std::uint64_t total = 0;
@@ -79,7 +79,7 @@ TEST(Ending, EndsOverTheLastFieldViewWithTheClosingWords) {
   EXPECT_EQ(total, 20000u);
   EXPECT_FALSE(h.f().frmState(0).visible());
   EXPECT_FALSE(h.f().lblMoney().visible());
-  EXPECT_FALSE(h.f().frmMenu(7).visible());
+  EXPECT_FALSE(h.f().frmMenu(MenuFrame::Movement).visible());
   EXPECT_FALSE(h.f().label1().visible());
   std::string spaces;
   for (int i = 0; i < 27; ++i) spaces += "\u3000";

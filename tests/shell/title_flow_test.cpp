@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "menus/field_window.h"
 #include "platform/picture_io.h"
 #include "shell/game_over_window.h"
 #include "support/game_harness.h"
+#include "window/field_window.h"
 
 namespace morak {
 namespace {
@@ -30,7 +30,7 @@ TEST(TitleFlow, LoadGameIsGreyedWithoutSlotFilesAndIgnoresClicks) {
 
 TEST(TitleFlow, AnyOfTheFiveSlotFilesEnablesLoadGame) {
   GameHarness h(mainEdition(), false);
-  touch(h.folder + "/dat2/gdata5.dat");
+  touch(h.overlay + "/dat2/gdata5.dat");
   h.game->title().open();
   EXPECT_TRUE(h.label("Form0", "lbl_Menu", 1).enabled());
   h.click("Form0", "lbl_Menu", 1);
@@ -71,7 +71,8 @@ TEST(TitleFlow, WritesThePathSettingForEachEdition) {
   GameHarness main;
   EXPECT_EQ(main.backend.settings().at("Morak/setting/Path"), main.folder);
   GameHarness side(sideEdition());
-  EXPECT_EQ(side.backend.settings().at("Morak/setting/Path"), side.dir.path());
+  EXPECT_EQ(side.backend.settings().at("Morak/setting/Path"),
+            std::filesystem::path(side.folder).parent_path().string());
 }
 
 TEST(TitleFlow, HelpAndF1OpenTheHelpPage) {
@@ -87,7 +88,7 @@ TEST(TitleFlow, HelpAndF1OpenTheHelpPage) {
 }
 
 TEST(TitleFlow, MissingSiblingShowsTheMessageBoxAndStays) {
-  GameHarness h;
+  GameHarness h(mainEdition(), true, test::Tree::Copy);
   std::filesystem::remove(h.folder + "/tovarine/tovarine");
   h.click("Form0", "lbl_Menu", 3);
   ASSERT_EQ(h.backend.messageBoxes().size(), 1u);
@@ -100,7 +101,7 @@ TEST(TitleFlow, MissingSiblingShowsTheMessageBoxAndStays) {
 }
 
 TEST(TitleFlow, PresentSiblingStartsAndThisProgramEnds) {
-  GameHarness h;
+  GameHarness h(mainEdition(), true, test::Tree::Copy);
   touch(h.folder + "/tovarine/tovarine");
   EXPECT_THROW(h.click("Form0", "lbl_Menu", 3), plat::ProgramExit);
   ASSERT_EQ(h.backend.programsStarted().size(), 1u);
@@ -108,7 +109,7 @@ TEST(TitleFlow, PresentSiblingStartsAndThisProgramEnds) {
 }
 
 TEST(TitleFlow, SideStoryLooksForTheMainGameInItsParentFolder) {
-  GameHarness h(sideEdition());
+  GameHarness h(sideEdition(), true, test::Tree::Copy);
   EXPECT_EQ(h.label("Form0", "lbl_Menu", 2).caption(), "GO MORAK?");
   h.click("Form0", "lbl_Menu", 2);
   ASSERT_EQ(h.backend.messageBoxes().size(), 1u);

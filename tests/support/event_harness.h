@@ -6,11 +6,11 @@
 
 #include "events/run_event.h"
 #include "field/map_loader.h"
-#include "menus/field_window.h"
 #include "platform/text_file.h"
 #include "shell/new_game.h"
 #include "support/fixture_map.h"
 #include "support/game_harness.h"
+#include "window/field_window.h"
 
 namespace morak::test {
 
@@ -40,7 +40,7 @@ struct EventHarness : GameHarness {
   void write(const std::string& file, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
-    ASSERT_TRUE(plat::writeCp932FileAtomic(folder + "/dat2/" + game->edition.prefix + file, text));
+    ASSERT_TRUE(plat::writeCp932FileAtomic(overlay + "/dat2/" + game->edition.prefix + file, text));
   }
   // Writes script `number` of family 0 and runs it.
   void run(int number, const std::vector<std::string>& lines, int family = 0) {
@@ -51,11 +51,11 @@ struct EventHarness : GameHarness {
 
   // Puts the party on map `map` built from the fixture, as going out does.
   void enter(const FixtureMap& map, int number = 1) {
-    map.write(folder + "/dat2", number, game->edition.prefix);
+    map.write(overlay + "/dat2", number, game->edition.prefix);
     s().MapLoaded = false;
     LoadMap(*game, number, kEnterFromBase);
     s().MapLoaded = true;
-    f().frmMenu(7).show();
+    f().show(MenuFrame::Movement);
   }
 
   std::vector<std::string> messages;

@@ -1,6 +1,8 @@
 #pragma once
-// A whole game on the headless backend, in a private copy of the built game
-// tree, so a test can add or break files freely.
+// A whole game on the headless backend. It reads the built game tree in place
+// and writes (save slots, files a test adds or breaks) into a private overlay
+// folder laid over it, whose files win; a test that must take a file away
+// asks for a private copy of the whole tree instead.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,14 +11,19 @@
 #include "platform/ui.h"
 #include "shell/game.h"
 #include "shell/title_window.h"
+#include "support/battles.h"
 
 namespace morak::test {
 
+// A fresh folder with the game's sub-folders, removed afterwards.
 class TempDir {
  public:
   TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "morak-test-XXXXXX").string();
     path_ = mkdtemp(tmpl.data());
+    for (const char* sub : {"dat1", "dat2", "snd", "html"}) {
+      std::filesystem::create_directories(std::filesystem::path(path_) / sub);
+    }
   }
   ~TempDir() { std::filesystem::remove_all(path_); }
   TempDir(const TempDir&) = delete;
@@ -38,12 +45,29 @@ inline void copyGameTree(const std::string& dest) {
   }
 }
 
+// The built game's folder of an edition.
+inline std::string builtFolder(const Edition& edition) {
+  return edition.side() ? std::string(MORAK_GAME_DIR) + "/tovarine" : std::string(MORAK_GAME_DIR);
+}
+
+enum class Tree { Overlay, Copy };
+
 class GameHarness {
  public:
-  explicit GameHarness(const Edition& edition = mainEdition(), bool open = true) {
-    copyGameTree(dir.path());
-    folder = edition.side() ? dir.path() + "/tovarine" : dir.path();
-    game = std::make_unique<Game>(backend, edition, folder);
+  explicit GameHarness(const Edition& edition = mainEdition(), bool open = true,
+                       Tree tree = Tree::Overlay) {
+    if (tree == Tree::Copy) {
+      copyGameTree(dir.path());
+      folder = edition.side() ? dir.path() + "/tovarine" : dir.path();
+      overlay = folder;
+      game = std::make_unique<Game>(backend, edition, folder);
+    } else {
+      folder = builtFolder(edition);
+      overlay = dir.path();
+      game = std::make_unique<Game>(backend, edition, folder, overlay);
+    }
+    battles = std::make_unique<RecordedBattles>(*game);
+    game->setBattleStarter(battles.get());
     // Message prompts are answered as a player reading along would.
     backend.onIdle = [this](plat::HeadlessBackend& b, std::optional<std::uint64_t>) {
       if (!game->fieldCreated()) return false;
@@ -106,9 +130,15 @@ class GameHarness {
   }
 
   TempDir dir;
+  // Where the game's files are read from; never write here in the overlay
+  // mode, it is the built game shared by every test.
   std::string folder;
+  // Where a test writes the files it adds or breaks (dat1, dat2, ... below).
+  std::string overlay;
   plat::HeadlessBackend backend;
   std::unique_ptr<Game> game;
+  // Fights end at once (won unless the test says otherwise) and are recorded.
+  std::unique_ptr<RecordedBattles> battles;
 
  private:
   void pointer(const std::string& win, const std::string& name, int index, int button) {

@@ -1,6 +1,6 @@
 #pragma once
 // Runs the whole program (title and all) on the headless backend, driven by a
-// play script from the test data, in a private copy of the game tree.
+// play script from the test data, on the built game with a private overlay.
 #include <functional>
 #include <map>
 #include <string>
@@ -15,7 +15,8 @@ struct PlayRun {
   int exitCode = -1;
   plat::HeadlessBackend backend;
   TempDir dir;
-  std::string folder;
+  std::string folder;   // the built game, read in place
+  std::string overlay;  // where the test's own files go
   // Anything the test wants to do with the game before the title opens.
   std::function<void(Game&)> onStart;
 };
@@ -24,15 +25,18 @@ struct PlayRun {
 inline std::map<std::string, plat::Surface> play(
     PlayRun& run, const Edition& edition, const std::string& script,
     const std::function<void(const std::string&)>& prepare = {}) {
-  copyGameTree(run.dir.path());
-  run.folder = edition.side() ? run.dir.path() + "/tovarine" : run.dir.path();
-  if (prepare) prepare(run.folder);
+  run.folder = builtFolder(edition);
+  run.overlay = run.dir.path();
+  if (prepare) prepare(run.overlay);
   const std::string path = std::string(MORAK_TEST_DATA) + "/play/" + script;
   plat::PlayScript ps(path, plat::readFileBytes(path));
-  run.exitCode = runGame(run.backend, edition, run.folder, [&](Game& game) {
-    ps.attach(game.ui, run.backend);
-    if (run.onStart) run.onStart(game);
-  });
+  run.exitCode = runGame(
+      run.backend, edition, run.folder,
+      [&](Game& game) {
+        ps.attach(game.ui, run.backend);
+        if (run.onStart) run.onStart(game);
+      },
+      run.overlay);
   EXPECT_TRUE(ps.finished()) << ps.where();
   return ps.snapshots();
 }

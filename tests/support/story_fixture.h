@@ -22,7 +22,7 @@ class StoryFixture : public ::testing::Test {
     s().MapLoaded = false;
     LoadMap(*h.game, map, kEnterFromBase);
     s().MapLoaded = true;
-    h.f().frmMenu(7).show();
+    h.f().frmMenu(MenuFrame::Movement).show();
   }
   void standAt(int pos, int facing) {
     s().HeroPos = pos;

@@ -5,8 +5,8 @@
 #include <deque>
 #include <vector>
 
-#include "menus/field_window.h"
 #include "support/game_harness.h"
+#include "window/field_window.h"
 
 namespace morak::test {
 
@@ -52,7 +52,7 @@ inline bool walkTo(GameHarness& h, int to) {
   for (std::size_t i = 1; i < way.size(); ++i) {
     const int d = way[i] - way[i - 1];
     face(h, d == -50 ? 0 : d == 1 ? 1 : d == 50 ? 2 : 3);
-    if (!h.game->field().frmMenu(7).shownOnScreen()) return false;
+    if (!h.game->field().frmMenu(MenuFrame::Movement).shownOnScreen()) return false;
     const int before = s.HeroPos;
     h.key("Form1", plat::key::Up);
     if (s.HeroPos != way[i]) return i + 1 == way.size() && s.HeroPos != before;

@@ -4,7 +4,7 @@
 // files with the game's ".dat" names.
 #include <filesystem>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace build {
 

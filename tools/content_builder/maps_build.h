@@ -3,7 +3,7 @@
 // into the map files and item lists the game reads.
 #include <filesystem>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace build {
 

@@ -3,7 +3,7 @@
 // with the game's ".dat" names.
 #include <filesystem>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace build {
 

@@ -2,7 +2,7 @@
 // The sound effects of the game's screens, synthesised at build time.
 #include <filesystem>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace build {
 

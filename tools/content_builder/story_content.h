@@ -5,7 +5,7 @@
 // listed for script writers in content/<edition>/PICTURES.md.
 #include <filesystem>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace build {
 

@@ -1,8 +1,7 @@
-#include "menus/field_window.h"
+#include "window/field_window.h"
 
-#include "field/far_background.h"
+#include "platform/text_codec.h"
 #include "platform/text_file.h"
-#include "shell/game.h"
 
 namespace morak {
 
@@ -69,11 +68,11 @@ std::vector<Entry> menuEntries(int frame) {
 
 }  // namespace
 
-FieldWindow::FieldWindow(Game& game)
-    : work(kView, kView, 0), work2(kView, kView, 0), src4(farBackground()), game_(game) {
-  window_ = std::make_unique<plat::Window>(game.ui, "Form1", game.edition.caption, kWidth, kHeight);
+FieldWindow::FieldWindow(Engine& engine)
+    : engine_(engine), work_(kView, kView, 0), work2_(kView, kView, 0) {
+  window_ =
+      std::make_unique<plat::Window>(engine.ui, "Form1", engine.edition.caption, kWidth, kHeight);
   build();
-  LoadTables(game_, *window_);
 }
 
 FieldWindow::~FieldWindow() = default;
@@ -85,7 +84,7 @@ void FieldWindow::build() {
   main_->setPicture(plat::Surface(kView, kView, 0));
   main_->onKeyDown = [this](int key) {
     if (key != plat::key::Space) return false;
-    game_.state.MsgAck = true;
+    engine_.state.MsgAck = true;
     return true;
   };
   st_ = &w.addPicture("st", 0, plat::twRect(0, 0, 4500, 4500));
@@ -104,15 +103,15 @@ void FieldWindow::build() {
                          "Click or Spacekey to Next", 10);
   lblNext_->setAlign(plat::Align::Right);
   lblNext_->hide();
-  lblNext_->onClick = [this](const plat::MouseArgs&) { game_.state.MsgAck = true; };
+  lblNext_->onClick = [this](const plat::MouseArgs&) { engine_.state.MsgAck = true; };
 
   timer1_ = std::make_unique<plat::Timer>(w);
   timer1_->onTick = [this] {
-    game_.state.TimerDone = true;
+    engine_.state.TimerDone = true;
     timer1_->setEnabled(false);
   };
   w.onKeyDown = [this](int key, const plat::InputEvent&) { return onKey(key); };
-  w.onClose = [this] { game_.quit(); };
+  w.onClose = [this] { engine_.quit(); };
 }
 
 void FieldWindow::buildPanel() {
@@ -198,7 +197,7 @@ void FieldWindow::buildMenus() {
   plat::Window& w = *window_;
   static const char* names[] = {"lbl_Menu",  "lbl_Menu2", "lbl_Menu3", "lbl_Menu4",
                                 "lbl_Menu5", "lbl_Menu6", "lbl_Menu7", "lbl_Menu8"};
-  for (int m = 0; m < 8; ++m) {
+  for (int m = 0; m < kMenuFrames; ++m) {
     plat::Frame& f = w.addFrame("frm_Menu", m, plat::twRect(4650, 3360, 1605, 2595));
     f.setBackColor(kPanelBack);
     f.setBorderColor(kPanelEdge);
@@ -216,11 +215,11 @@ void FieldWindow::buildMenus() {
     }
     f.hide();
   }
-  frmMenu_[6]->setTag("0");
+  frmMenu(MenuFrame::Slots).setTag("0");
 }
 
-void FieldWindow::setMenuAction(int frame, std::function<void(int)> action) {
-  menuActions_.at(frame) = std::move(action);
+void FieldWindow::setMenuAction(MenuFrame f, std::function<void(int)> action) {
+  menuActions_.at(static_cast<int>(f)) = std::move(action);
 }
 
 void FieldWindow::hoverMenu(int frame, int index) {
@@ -230,33 +229,13 @@ void FieldWindow::hoverMenu(int frame, int index) {
 
 void FieldWindow::clickMenu(int frame, int index) {
   for (plat::Label* l : menuLabels_[frame]) l->setForeColor(kBlack);
-  game_.playClick();
+  engine_.playClick();
   if (menuActions_[frame]) menuActions_[frame](index);
-}
-
-void FieldWindow::waitForMessage() {
-  GameState& s = game_.state;
-  s.MsgAck = false;
-  lblNext_->show();
-  game_.ui.waitUntil([&] {
-    window_->setFocus(main_);
-    return s.MsgAck;
-  });
-  lblMsg_->setCaption("");
-  lblNext_->hide();
-  s.MsgAck = false;
-}
-
-void FieldWindow::TimedWait(int ms) {
-  GameState& s = game_.state;
-  s.TimerDone = false;
-  game_.ui.waitForTick(*timer1_, ms);
-  s.TimerDone = false;
 }
 
 bool FieldWindow::onKey(int key) {
   if (key == plat::key::F1) {
-    game_.openHelp();
+    engine_.openHelp();
     return true;
   }
   // The arrows walk only while the movement frame is up: that frame is the
@@ -267,31 +246,117 @@ bool FieldWindow::onKey(int key) {
   if (key == plat::key::Down) step = 2;
   if (key == plat::key::Left) step = 3;
   if (step < 0) return false;
-  if (frmMenu_[7]->shownOnScreen()) clickMenu(7, step);
+  if (frmMenu(MenuFrame::Movement).shownOnScreen()) clickMenu(7, step);
   return true;
 }
 
-plat::Surface FieldWindow::loadPicture(const std::string& sub, const std::string& name) {
-  const std::string path = game_.file(sub, name);
-  auto pic = game_.backend.loadPicture(path);
-  if (!pic) throw plat::DataError(path, 0, "the picture is missing or cannot be read");
-  return std::move(*pic);
+void FieldWindow::setMessage(const std::string& text) { lblMsg_->setCaption(text); }
+
+const std::string& FieldWindow::message() const { return lblMsg_->caption(); }
+
+plat::WaitResult FieldWindow::waitForReader() {
+  GameState& s = engine_.state;
+  s.MsgAck = false;
+  lblNext_->show();
+  const plat::WaitResult r = engine_.ui.waitUntil([&] {
+    window_->setFocus(main_);
+    return s.MsgAck;
+  });
+  lblMsg_->setCaption("");
+  lblNext_->hide();
+  s.MsgAck = false;
+  return r;
 }
 
-void FieldWindow::loadSheet(plat::Surface& dst, const std::string& slot, const std::string& sub,
-                            const std::string& name) {
-  const std::string path = game_.file(sub, name);
-  auto it = sheetFiles_.find(slot);
-  if (it != sheetFiles_.end() && it->second == path) return;
-  dst = loadPicture(sub, name);
-  sheetFiles_[slot] = path;
+plat::Surface& FieldWindow::screen() { return main_->picture(); }
+
+void FieldWindow::present() { main_->refresh(); }
+
+void FieldWindow::setScreen(plat::Surface picture) { main_->setPicture(std::move(picture)); }
+
+void FieldWindow::clearScreen() { main_->clear(); }
+
+void FieldWindow::setStill(plat::Surface picture) {
+  // The still picture control takes the size of its picture.
+  st_->setRect({st_->rect().x, st_->rect().y, picture.width(), picture.height()});
+  st_->setPicture(std::move(picture));
 }
 
-void FieldWindow::openLoadChooserFromTitle() {
-  lblMsg_->setCaption("ロードするデータを選択してください");
-  frmMenu_[6]->setTag("0");
-  menuLabels_[6][4]->hide();
-  frmMenu_[6]->show();
+void FieldWindow::setStillVisible(bool visible) { st_->setVisible(visible); }
+
+void FieldWindow::setSceneText(const std::string& text) { label1_->setCaption(text); }
+
+const std::string& FieldWindow::sceneText() const { return label1_->caption(); }
+
+void FieldWindow::showSceneText(bool shown) { label1_->setVisible(shown); }
+
+plat::WaitResult FieldWindow::TimedWait(int ms) {
+  GameState& s = engine_.state;
+  s.TimerDone = false;
+  const plat::WaitResult r = engine_.ui.waitForTick(*timer1_, ms);
+  s.TimerDone = false;
+  return r;
+}
+
+void FieldWindow::show(MenuFrame f) { frmMenu(f).show(); }
+
+void FieldWindow::hide(MenuFrame f) { frmMenu(f).hide(); }
+
+bool FieldWindow::shown(MenuFrame f) const { return frmMenu_.at(static_cast<int>(f))->visible(); }
+
+void FieldWindow::setEntryVisible(MenuFrame f, int entry, bool visible) {
+  menuLabel(f, entry).setVisible(visible);
+}
+
+void FieldWindow::Setdata() {
+  const GameState& s = engine_.state;
+  for (int k = 0; k < 3; ++k) {
+    const PartyMember& m = s.Party[k];
+    if (m.joined != 1) {
+      frmState_[k]->hide();
+      continue;
+    }
+    label("lbl_Name", k).setCaption(m.name);
+    label("lbl_H", k).setCaption(std::to_string(m.hp));
+    label("lbl_HM", k).setCaption(std::to_string(m.hpMax));
+    label("lbl_M", k).setCaption(std::to_string(m.mp));
+    label("lbl_MM", k).setCaption(std::to_string(m.mpMax));
+    frmState_[k]->show();
+  }
+  lblMoney_->setCaption(std::to_string(s.Money.get()));
+  lblMoney_->show();
+  lblMoneyT_->show();
+}
+
+void FieldWindow::hidePanel() {
+  for (plat::Frame* f : frmState_) f->hide();
+  lblMoney_->hide();
+  lblMoneyT_->hide();
+}
+
+std::string FieldWindow::nameProblem(const std::string& name) {
+  // The save file stores the name in quotes, one record per line, in CP932:
+  // anything it cannot carry back would corrupt the slot.
+  if (name.find('"') != std::string::npos) return "名前に \" は使えません。";
+  if (name.find_first_of("\r\n") != std::string::npos) return "名前に改行は使えません。";
+  if (!plat::cp932CanEncode(name)) return "名前に使えない文字が含まれています。";
+  return {};
+}
+
+void FieldWindow::confirmName() {
+  std::string name = text1_->text();
+  if (name.empty()) name = "デリンジャー";
+  const std::string problem = nameProblem(name);
+  if (!problem.empty()) {
+    lblMsg_->setCaption(problem + "\r\n主人公の名前を入力してください");
+    window_->setFocus(text1_);
+    return;
+  }
+  frmNminput_->hide();
+  lblMsg_->setCaption("");
+  window_->setFocus(main_);
+  text1_->setText(name);
+  if (onNameEntered) onNameEntered(name);
 }
 
 }  // namespace morak

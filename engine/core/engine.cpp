@@ -1,0 +1,46 @@
+#include "core/engine.h"
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+namespace morak {
+
+Engine::Engine(plat::Backend& b, const Edition& e, std::string dir, std::string overlay)
+    : backend(b), ui(b), edition(e), folder(std::move(dir)), overlay_(std::move(overlay)) {}
+
+Engine::~Engine() {
+  // Parts made later may use the ones made before them.
+  while (!parts_.empty()) parts_.pop_back();
+}
+
+std::string Engine::file(const std::string& sub, const std::string& name) const {
+  return plainFile(sub, edition.prefix + name);
+}
+
+std::string Engine::plainFile(const std::string& sub, const std::string& name) const {
+  const std::string relative = sub + "/" + name;
+  if (!overlay_.empty()) {
+    std::string over = plat::resolvePath(overlay_, relative);
+    if (plat::fileExists(over)) return over;
+  }
+  return plat::resolvePath(folder, relative);
+}
+
+std::string Engine::writableFile(const std::string& sub, const std::string& name) const {
+  return plat::resolvePath(overlay_.empty() ? folder : overlay_, sub + "/" + edition.prefix + name);
+}
+
+plat::Surface Engine::loadPicture(const std::string& sub, const std::string& name) {
+  const std::string path = file(sub, name);
+  auto pic = backend.loadPicture(path);
+  if (!pic) throw plat::DataError(path, 0, "the picture is missing or cannot be read");
+  return std::move(*pic);
+}
+
+void Engine::playSound(const std::string& name) { backend.playSound(file("snd", name)); }
+
+void Engine::openHelp() { backend.shellOpen(file("html", "index.html")); }
+
+void Engine::quit(int code) { throw plat::ProgramExit{code}; }
+
+}  // namespace morak
