@@ -9,7 +9,9 @@ Edition makeMainEdition();
 Edition makeSideEdition();
 
 namespace scene {
-inline SceneLine clear(int wait) { return {SceneLine::ClearView, {}, SceneLine::NoText, {}, 0, wait}; }
+inline SceneLine clear(int wait) {
+  return {SceneLine::ClearView, {}, SceneLine::NoText, {}, 0, wait};
+}
 inline SceneLine clearField(int wait) {
   return {SceneLine::ClearField, {}, SceneLine::NoText, {}, 0, wait};
 }

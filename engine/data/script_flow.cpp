@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "events/script_format.h"
 #include "platform/text_codec.h"
 
 namespace morak {
@@ -155,12 +156,7 @@ class Walker {
 }  // namespace
 
 bool levelExecutes(char command, int level, bool side) {
-  static const char* const kMain[] = {"012456789AZBCDEFGHIJKLY", "012456789AZBCDEFIJKL",
-                                      "0145678AZCDEFJKL"};
-  static const char* const kSide[] = {"01245679ABCDEFGHIJKLYM", "01245679ABCDEFIJKL",
-                                      "014567ACDEFJKL"};
-  if (command == 0 || level < 1 || level > 3) return false;
-  return std::strchr((side ? kSide : kMain)[level - 1], command) != nullptr;
+  return runsAt(command, level, side ? sideEdition() : mainEdition());
 }
 
 std::optional<int> digitsAt(const std::string& line, int start, int len) {

@@ -2,6 +2,7 @@
 
 #include "data/script_flow.h"
 #include "events/run_event.h"
+#include "events/script_format.h"
 #include "platform/text_codec.h"
 
 namespace morak {
@@ -14,9 +15,11 @@ constexpr int kLastEnemy = 38;
 constexpr int kLongestPause = 32;  // seconds; the timer's milliseconds are 16-bit
 constexpr int kFormationDigits = 18;
 
+// A field of the command's line as the script table has it, with the range
+// the checker holds it to where that is narrower than what the game accepts.
 struct Field {
   const char* name;
-  int pos, len, min, max;
+  int min = 0, max = -1;  // max < min: the table's own range
 };
 
 class LineCheck {
@@ -65,7 +68,15 @@ class LineCheck {
 std::optional<std::vector<int>> LineCheck::fields(std::initializer_list<Field> list) {
   std::vector<int> values;
   bool ok = true;
-  for (const Field& f : list) {
+  const ScriptCommand* spec = scriptCommand(line_[0]);
+  for (const Field& want : list) {
+    const ScriptField* field = spec ? scriptField(*spec, want.name) : nullptr;
+    if (!field) continue;
+    ScriptField f = *field;
+    if (want.max >= want.min) {
+      f.min = want.min;
+      f.max = want.max;
+    }
     const auto v = digitsAt(line_, f.pos, f.len);
     const std::string where = command() + " " + f.name + " (position " + std::to_string(f.pos) +
                               (f.len > 1 ? ".." + std::to_string(f.pos + f.len - 1) : "") + ")";
@@ -97,33 +108,33 @@ void LineCheck::run() {
       message();
       break;
     case '2':
-      fields({{"flag", 2, 3, 0, kLastFlag},
-              {"value", 5, 1, 0, 9},
-              {"then-count", 6, 2, 0, 99},
-              {"else-count", 8, 2, 0, 99},
-              {"skip-count", 10, 2, 0, 99}});
+      fields({{"flag", 0, kLastFlag},
+              {"value", 0, 9},
+              {"then-count", 0, 99},
+              {"else-count", 0, 99},
+              {"skip-count", 0, 99}});
       break;
     case '4':
-      fields({{"cell", 2, 4, 0, kLastCell},
-              {"wallN", 6, 1, 0, 9},
-              {"wallE", 7, 1, 0, 9},
-              {"wallS", 8, 1, 0, 9},
-              {"wallW", 9, 1, 0, 9},
-              {"ceiling", 10, 1, 0, 9},
-              {"floor", 11, 1, 0, 9}});
+      fields({{"cell", 0, kLastCell},
+              {"wallN", 0, 9},
+              {"wallE", 0, 9},
+              {"wallS", 0, 9},
+              {"wallW", 0, 9},
+              {"ceiling", 0, 9},
+              {"floor", 0, 9}});
       break;
     case '5':
       cellEvent();
       break;
     case '6':
-      fields({{"flag", 2, 3, 0, kLastFlag}, {"value", 5, 1, 0, 9}});
+      fields({{"flag", 0, kLastFlag}, {"value", 0, 9}});
       break;
     case '7':
     case '9':
       item(line_[0] == '9');
       break;
     case 'A':
-      fields({{"cell", 2, 4, 0, kLastCell}, {"facing", 6, 1, 0, 3}});
+      fields({{"cell", 0, kLastCell}, {"facing", 0, 3}});
       break;
     case 'Z':
       warp();
@@ -153,7 +164,7 @@ void LineCheck::run() {
       progress();
       break;
     case 'K':
-      fields({{"member", 2, 1, 1, 3}, {"value", 3, 1, 0, 1}});
+      fields({{"member", 1, 3}, {"value", 0, 1}});
       break;
     case 'L':
       formation();
@@ -175,14 +186,14 @@ void LineCheck::message() {
 }
 
 void LineCheck::cellEvent() {
-  const auto v = fields({{"cell", 2, 4, 0, kLastCell},
-                         {"north", 6, 1, 0, 9},
-                         {"east", 7, 1, 0, 9},
-                         {"south", 8, 1, 0, 9},
-                         {"west", 9, 1, 0, 9},
-                         {"object", 10, 3, 0, 999},
-                         {"script", 13, 3, 0, 999},
-                         {"trigger", 16, 1, 0, 9}});
+  const auto v = fields({{"cell", 0, kLastCell},
+                         {"north", 0, 9},
+                         {"east", 0, 9},
+                         {"south", 0, 9},
+                         {"west", 0, 9},
+                         {"object", 0, 999},
+                         {"script", 0, 999},
+                         {"trigger", 0, 9}});
   if (!v || (*v)[6] == 0) return;
   const int script = (*v)[6], trigger = (*v)[7];
   if (trigger > 1) {
@@ -194,10 +205,8 @@ void LineCheck::cellEvent() {
 }
 
 void LineCheck::item(bool announced) {
-  const auto v =
-      announced
-          ? fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 1, 9}})
-          : fields({{"item", 2, 2, 1, kLastItem}, {"count", 4, 1, 0, 9}, {"sign", 5, 1, 0, 1}});
+  const auto v = announced ? fields({{"item", 1, kLastItem}, {"count", 1, 9}})
+                           : fields({{"item", 1, kLastItem}, {"count", 0, 9}, {"sign", 0, 1}});
   // Only `9` shows the item's name; `7` may count an item that has no row,
   // as the laboratory key (item 13) is counted and never named.
   if (!v || !c_.tables || !announced) return;
@@ -208,15 +217,14 @@ void LineCheck::item(bool announced) {
 }
 
 void LineCheck::weapon() {
-  const auto v = fields({{"weapon", 2, 2, 1, c_.folder.edition().weaponRows}});
+  const auto v = fields({{"weapon", 1, c_.folder.edition().weaponRows}});
   if (v && c_.tables && c_.tables->WeaponTable[(*v)[0]].name.empty()) {
     report("M weapon " + std::to_string((*v)[0]) + " is not in the weapon table");
   }
 }
 
 void LineCheck::warp() {
-  const auto v =
-      fields({{"cell", 2, 4, 0, kLastCell}, {"facing", 6, 1, 0, 3}, {"map", 7, 1, 1, 6}});
+  const auto v = fields({{"cell", 0, kLastCell}, {"facing", 0, 3}, {"map", 1, 6}});
   if (!v) return;
   const std::string map = "map0" + std::to_string((*v)[2]) + ".dat";
   needFile(c_.folder.name("dat2", map), "Z warps to map " + std::to_string((*v)[2]) + ", but");
@@ -225,7 +233,7 @@ void LineCheck::warp() {
 void LineCheck::portrait() {
   // "C0" takes the portrait away and needs no frame or side.
   if (digitsAt(line_, 2, 1) == 0) return;
-  const auto v = fields({{"portrait", 2, 1, 0, 9}, {"frame", 3, 1, 0, 9}, {"side", 4, 1, 0, 9}});
+  const auto v = fields({{"portrait", 0, 9}, {"frame", 0, 9}, {"side", 0, 9}});
   if (v && (*v)[0] != 0) {
     needFile(c_.folder.name("dat1", "h" + std::to_string((*v)[0]) + ".dat"), "the portrait");
   }
@@ -246,7 +254,7 @@ void LineCheck::twoCharacterPicture(const char* base, const char* what) {
 }
 
 void LineCheck::stillPicture() {
-  const auto v = fields({{"picture", 2, 1, 0, 9}, {"show", 3, 1, 0, 9}});
+  const auto v = fields({{"picture", 0, 9}, {"show", 0, 9}});
   if (v && (*v)[1] != 0) {
     needFile(c_.folder.name("dat1", "st" + std::to_string((*v)[0]) + ".dat"), "the still picture");
   }
@@ -276,12 +284,12 @@ void LineCheck::pause() {
 }
 
 void LineCheck::chain() {
-  const auto v = fields({{"script", 2, 3, 0, 999}, {"family", 5, 1, 0, 9}});
+  const auto v = fields({{"script", 0, 999}, {"family", 0, 9}});
   if (v) needFile(scriptShownName(c_.folder, (*v)[0], (*v)[1]), "I runs the script, but");
 }
 
 void LineCheck::progress() {
-  const auto v = fields({{"area", 2, 1, 1, c_.folder.edition().areas}, {"step", 3, 1, 0, 9}});
+  const auto v = fields({{"area", 1, c_.folder.edition().areas}, {"step", 0, 9}});
   if (v) c_.progress.push_back(ProgressLine{file_, lineNo_, (*v)[0], (*v)[1]});
 }
 

@@ -165,7 +165,7 @@ void checkEnemies(const Edition& edition, const Tables& t, int rows, int itemRow
 
 enum class Which { Weapons, Items, Enemies };
 
-struct TableSpec {
+struct TableFileLayout {
   Which which;
   const char* file;
   int fields;  // per record, the closing comment included
@@ -174,7 +174,7 @@ struct TableSpec {
 
 // Reads one table alone with the game's reader, so that a broken table does
 // not hide the problems of the others.
-Tables readOne(const TableSpec& spec, const std::string& path) {
+Tables readOne(const TableFileLayout& spec, const std::string& path) {
   TableFiles files;
   files.weapons = files.items = files.enemies = path;
   files.weaponRows = spec.which == Which::Weapons ? spec.rows : 0;
@@ -187,14 +187,14 @@ Tables readOne(const TableSpec& spec, const std::string& path) {
 
 std::optional<Tables> checkTables(const DataFolder& folder, Problems& problems) {
   const Edition& edition = folder.edition();
-  const TableSpec specs[] = {
+  const TableFileLayout specs[] = {
       {Which::Weapons, "wdata.dat", 9, edition.weaponRows},
       {Which::Items, "idata.dat", 4, edition.itemRows},
       {Which::Enemies, "edata.dat", 18, edition.enemyRows},
   };
   Tables tables;
   bool allRead = true;
-  for (const TableSpec& spec : specs) {
+  for (const TableFileLayout& spec : specs) {
     const std::string shown = folder.name("dat2", spec.file);
     const std::string path = folder.path(shown);
     try {

@@ -13,8 +13,8 @@ namespace morak {
 
 struct ScriptField {
   const char* name;
-  int pos;      // 1-based character position
-  int len;      // characters; 0 = to the end of the line
+  int pos;  // 1-based character position
+  int len;  // characters; 0 = to the end of the line
   int min, max;
   bool text = false;  // taken as written, not as a number
 };

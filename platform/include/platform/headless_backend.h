@@ -32,10 +32,11 @@ class HeadlessBackend : public Backend {
   // Called when the game blocks with nothing queued, with the deadline it
   // waits for. It may queue input (push) or let time pass (advance) and
   // returns true when it did either; false lets the clock jump to the
-  // deadline.
+  // deadline. Waiting with no timer pending and no input left would block
+  // forever: that is reported as a std::runtime_error so a test fails
+  // instead of hanging.
   std::function<bool(HeadlessBackend&, std::optional<std::uint64_t> deadline)> onIdle;
-  // Waiting with no timer pending and no input left would block forever:
-  // that is reported as a std::runtime_error so a test fails instead of hangs.
+  // Lets virtual time pass.
   void advance(std::uint64_t ms) { now_ += ms; }
 
   struct WindowState {

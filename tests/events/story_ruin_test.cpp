@@ -1,4 +1,5 @@
-// The story of areas 1 to 3 played through the real scripts and maps: the
+// The story of the ruin's three areas (Gamma, Lambda, Epsilon) played
+// through the real scripts and maps: the
 // hero walks or bumps into the event cells and the game state shows what the
 // story did (doors, joins, progress, the way home).
 #include <gtest/gtest.h>
@@ -6,37 +7,23 @@
 #include <algorithm>
 
 #include "field/movement.h"
-#include "support/event_harness.h"
+#include "support/story_fixture.h"
 
 namespace morak {
 namespace {
 
 using test::EventHarness;
 
-class Story : public ::testing::Test {
+// The ruin's maps are played by area number; cells are given as row and
+// column.
+class Story : public test::StoryFixture {
  protected:
-  GameState& s() { return h.s(); }
-
+  using StoryFixture::standAt;
   void enterMap(int map) {
     s().Area = map;
-    s().MapLoaded = false;
-    LoadMap(*h.game, map, kEnterFromBase);
-    s().MapLoaded = true;
-    h.f().frmMenu(MenuFrame::Movement).show();
+    goOut(map);
   }
-  void standAt(int row, int column, int facing) {
-    s().HeroPos = row * 50 + column;
-    s().HeroFacing = facing;
-  }
-  // One click on the forward arrow: a step, or a bump into the wall ahead.
-  void forward() { Step(*h.game, 0); }
-
-  bool said(const std::string& text) const {
-    return std::any_of(h.messages.begin(), h.messages.end(),
-                       [&](const std::string& m) { return m.find(text) != std::string::npos; });
-  }
-
-  EventHarness h;
+  void standAt(int row, int column, int facing) { standAt(row * 50 + column, facing); }
 };
 
 constexpr int kSouth = 2, kEast = 1, kWest = 3, kNorth = 0;
