@@ -63,7 +63,6 @@ const EnemyArt& artFor(const EnemyRow& row) {
 constexpr double kRecoil = -0.1;
 constexpr art::Rgb kHitFlash = art::rgb(255, 84, 60);
 constexpr double kHitFlashAmount = 0.3;
-constexpr double kOriginX = 0.44;
 
 plat::Surface enemySheet(const EnemyRow& row) {
   const EnemyArt& look = artFor(row);
@@ -72,9 +71,9 @@ plat::Surface enemySheet(const EnemyRow& row) {
   for (int f = 0; f < row.frames; ++f) {
     art::Canvas c(row.cellWidth, row.cellHeight);
     using art::foe::Affine;
-    // Feet on the bottom edge; the design's origin a little left of the
-    // middle, leaving room in front for a lunge or a levelled gun.
-    Affine place = Affine::shift(row.cellWidth * kOriginX, row.cellHeight - 1.0)
+    // Feet on the bottom edge, left of the middle: the room in front is
+    // for a lunge or a levelled gun.
+    Affine place = Affine::shift(row.cellWidth * look.originX, row.cellHeight - 1.0)
                        .after(Affine::scaled({0, 0}, k, k));
     const bool hit = f == 1;
     if (hit)

@@ -13,8 +13,8 @@ namespace {
 using story::hash;
 
 constexpr double kW = kFieldWidth, kH = kFieldHeight;
-constexpr double kWallFoot = 118;         // where the back wall meets the floor
-constexpr Pt kVanish{kW * 0.5, -160};     // the floor's lines run towards it
+constexpr double kWallFoot = 118;      // where the back wall meets the floor
+constexpr Pt kVanish{kW * 0.5, -160};  // the floor's lines run towards it
 
 // The floor's lines: rows closer together towards the wall, columns fanning
 // out from the vanishing point.
@@ -62,8 +62,8 @@ void backStreet(Canvas& c) {
   // Lit windows, a neon sign, pipes and the fire escape.
   for (int k = 0; k < 3; ++k) {
     const double x = 30 + 70.0 * k;
-    c.shape(rect(x, 30, 30, 26), solid(k == 1 ? rgb(40, 40, 60) : rgb(250, 210, 120)),
-            story::kInk, story::kFine);
+    c.shape(rect(x, 30, 30, 26), solid(k == 1 ? rgb(40, 40, 60) : rgb(250, 210, 120)), story::kInk,
+            story::kFine);
     c.stroke(Poly{{x + 15, 30}, {x + 15, 56}}, 1.5, story::kInk, false);
   }
   c.shape(rect(420, 22, 120, 30), solid(rgb(30, 20, 40)), story::kInk, story::kFine);
@@ -88,13 +88,13 @@ void backStreet(Canvas& c) {
   for (int k = 0; k < 7; ++k) {
     const Pt p{40 + 560 * hash(81, k), kWallFoot + 30 + (kH - kWallFoot - 40) * hash(82, k)};
     const double r = 14 + 30 * hash(83, k) * (p.y / kH);
-    c.fill(ellipse(p, r, r * 0.22), linear({p.x, p.y - 4}, rgb(90, 96, 120), {p.x, p.y + 4},
-                                            rgb(40, 40, 52)));
+    c.fill(ellipse(p, r, r * 0.22),
+           linear({p.x, p.y - 4}, rgb(90, 96, 120), {p.x, p.y + 4}, rgb(40, 40, 52)));
   }
   c.fill(ellipse({520, 360}, 46, 14), solid(rgb(40, 40, 44)));
-  c.shape(ellipse({520, 356}, 44, 12), linear({480, 344}, rgb(110, 110, 116), {560, 368},
-                                                rgb(54, 54, 60)),
-          story::kInk, story::kFine);
+  c.shape(ellipse({520, 356}, 44, 12),
+          linear({480, 344}, rgb(110, 110, 116), {560, 368}, rgb(54, 54, 60)), story::kInk,
+          story::kFine);
   for (int k = -2; k <= 2; ++k)
     c.stroke(Poly{{520 + 14.0 * k, 348}, {520 + 14.0 * k, 364}}, 1.4, rgb(50, 50, 56), false);
   // Litter by the walls: a crate, a bin bag.
@@ -115,8 +115,7 @@ void laboratory(Canvas& c) {
     c.stroke(Poly{{x, 0}, {x, kWallFoot}}, 1.4, rgb(80, 90, 104), false);
   }
   c.fill(rect(0, 0, kW, 10), solid(rgb(60, 66, 76)));
-  for (int k = 0; k < 4; ++k)
-    c.fill(rect(30 + 150.0 * k, 2, 90, 6), solid(rgb(240, 250, 255)));
+  for (int k = 0; k < 4; ++k) c.fill(rect(30 + 150.0 * k, 2, 90, 6), solid(rgb(240, 250, 255)));
   // Culture tanks: glass columns of green fluid with a shape adrift inside.
   for (int k = 0; k < 3; ++k) {
     const double x = 24 + 84.0 * k;
@@ -150,9 +149,9 @@ void laboratory(Canvas& c) {
                k == 1 ? rgb(255, 120, 80) : rgb(80, 255, 160), false);
     }
   }
-  c.shape(rect(430, 70, 180, 40), linear({430, 70}, rgb(180, 186, 196), {430, 110},
-                                          rgb(110, 116, 126)),
-          story::kInk, story::kLine);
+  c.shape(rect(430, 70, 180, 40),
+          linear({430, 70}, rgb(180, 186, 196), {430, 110}, rgb(110, 116, 126)), story::kInk,
+          story::kLine);
   // White tiles in perspective, a yellow line where the walkway ends.
   const Poly floor = rect(0, kWallFoot, kW, kH - kWallFoot);
   c.fill(floor, linear({0, kWallFoot}, rgb(196, 202, 208), {0, kH}, rgb(140, 148, 156)));

@@ -132,7 +132,7 @@ void drawDog(const Sprite& base, const DogLook& d, int frame) {
   for (int k = d.heads - 1; k >= 0; --k) {
     // Extra heads on their own necks, behind and above the middle one.
     const double off = k == 0 ? 0 : (k == 1 ? -1 : 1);
-    const Pt h{head.x - 10 * off * off - 2 * off, head.y + 14 * off};
+    const Pt h{head.x - 16 * off * off, head.y + 22 * off};
     const double dim = k == 0 ? 1.0 : 0.82;
     s.limb({{chest.x - 4, y - 2}, {h.x - 6, h.y + 2}}, d.girth * 0.9, shade(d.fur, dim));
     dogHead(s, d, h, open * (k == 2 ? 0.6 : 1.0), dim);
@@ -402,8 +402,8 @@ void drawLeech(const Sprite& base, int frame) {
 std::vector<EnemyArt> beastArt() {
   return {
       {"野良犬", 140, 100, drawStrayDog},         {"改造犬", 150, 110, drawCyberDog},
-      {"番犬ケルベロス", 200, 160, drawCerberus}, {"大ガラス", 120, 100, drawCrow},
-      {"バイオバット", 140, 100, drawBioBat},     {"下水ワニ", 180, 110, drawSewerGator},
+      {"番犬ケルベロス", 210, 175, drawCerberus}, {"大ガラス", 125, 112, drawCrow},
+      {"バイオバット", 145, 112, drawBioBat},     {"下水ワニ", 180, 110, drawSewerGator},
       {"下水道の主", 200, 150, drawSewerMaster},  {"巨大ヒル", 160, 100, drawLeech},
   };
 }

@@ -215,7 +215,7 @@ void armMount(const Sprite& s) {
 void drawDrillArm(const Sprite& base, int frame) {
   armMount(base);
   const double a = frame >= 2 ? 0.0 : frame == 1 ? -0.7 : -0.35;
-  const double thrust = frame >= 2 ? 14 : 0;
+  const double thrust = frame >= 2 ? 6 : 0;
   const Sprite s = base.turned({0, -104}, a, thrust, 0);
   s.limb({{0, -104}, {34, -104}}, 22, kMessiahRed);
   s.shape(rect(30, -118, 16, 28), lit(rect(30, -118, 16, 28), kSteel));
@@ -355,8 +355,8 @@ void drawTurret(const Sprite& base, int frame) {
 
 std::vector<EnemyArt> machineArt() {
   return {
-      {"警備ロボット", 130, 150, drawSecurityRobot}, {"戦闘アンドロイド", 140, 180, drawAndroid},
-      {"メシアXX・本体", 200, 200, drawMessiahBody}, {"メシアXX・右腕", 140, 160, drawDrillArm},
+      {"警備ロボット", 130, 150, drawSecurityRobot}, {"戦闘アンドロイド", 145, 192, drawAndroid},
+      {"メシアXX・本体", 200, 200, drawMessiahBody}, {"メシアXX・右腕", 150, 165, drawDrillArm},
       {"メシアXX・左腕", 140, 160, drawShockArm},    {"重装警備ロボ", 180, 190, drawHeavyRobot},
       {"ガードマシン", 140, 130, drawGuardMachine},  {"プロトタイプXX", 180, 200, drawPrototype},
       {"自爆ドローン", 120, 110, drawDrone},         {"防衛タレット", 140, 130, drawTurret},

@@ -59,7 +59,7 @@ void drawSlime(const Sprite& s, int frame) {
 void drawMutant(const Sprite& base, int frame) {
   const bool swing = frame >= 2;
   const Rgb skin = rgb(150, 130, 160), cloth = rgb(200, 200, 190);
-  const Sprite s = swing ? base.turned({0, -80}, 0.18, 6, 0) : base;
+  const Sprite s = swing ? base.turned({0, -80}, 0.08, 3, 0) : base;
   // Legs in torn hospital trousers.
   s.limb({{-10, -70}, {-18, -36}, {-22, -4}}, 18, shade(cloth, 0.8));
   s.limb({{8, -70}, {16, -36}, {18, -4}}, 18, cloth);
@@ -83,7 +83,7 @@ void drawMutant(const Sprite& base, int frame) {
   teeth(s, {h.x + 2, h.y + 5}, {h.x + 14, h.y + 3}, 3, 3, true);
   // The one huge arm, swung down in the attack.
   const Pt shoulder{10, -126};
-  const double a1 = swing ? -0.3 : frame == 1 ? 2.0 : 1.25, a2 = swing ? 0.4 : 1.65;
+  const double a1 = swing ? -0.1 : frame == 1 ? 2.0 : 1.25, a2 = swing ? 0.7 : 1.65;
   const Pt elbow{shoulder.x + 34 * std::cos(a1), shoulder.y + 34 * std::sin(a1)};
   const Pt fist{elbow.x + 32 * std::cos(a2), elbow.y + 32 * std::sin(a2)};
   s.limb({shoulder, elbow}, 24, skin);
@@ -112,18 +112,18 @@ void drawBeast(const Sprite& base, int frame) {
       open = 0.7;
       break;
     case 3:
-      rear = 0.15;  // the claws come down
+      rear = 0.04;  // the claws come down
       open = 0.9;
-      shift = 10;
+      shift = 3;
       break;
     case 4:
       rear = -0.2;  // a roar that shakes the room
       open = 1.2;
       break;
     case 5:
-      rear = 0.2;  // charging through everyone
+      rear = 0.06;  // charging through everyone
       open = 0.8;
-      shift = 16;
+      shift = 5;
       break;
     default:
       break;
@@ -154,7 +154,7 @@ void drawBeast(const Sprite& base, int frame) {
   maneShape.push_back({50, -80});
   s.body(maneShape, mane);
   // Front legs, the near one with its claws.
-  const double reach = frame == 3 || frame == 5 ? 30 : 0, lift = frame == 2 || frame == 4 ? 40 : 0;
+  const double reach = frame == 3 || frame == 5 ? 18 : 0, lift = frame == 2 || frame == 4 ? 40 : 0;
   s.limb({{20, -86}, {40 + reach * 0.6, -50 - lift}, {46 + reach, -10 - lift}}, 24,
          shade(fur, 0.85));
   s.limb({{36, -84}, {54 + reach * 0.8, -48 - lift}, {62 + reach, -8 - lift}}, 28, fur);
@@ -199,7 +199,7 @@ void drawBeast(const Sprite& base, int frame) {
 void drawSubjectBeta(const Sprite& base, int frame) {
   const Rgb skin = rgb(214, 206, 196), vein = rgb(90, 200, 150);
   const bool smash = frame >= 2;
-  const Sprite s = smash ? base.turned({0, -80}, 0.2, 8, 0) : base;
+  const Sprite s = smash ? base.turned({0, -80}, 0.1, 4, 0) : base;
   for (int k = 0; k < 3; ++k) {
     Path tube({-20.0 + 8 * k, -150});
     tube.cubic({-50.0 - 10 * k, -170}, {-70, -120 + 14.0 * k}, {-62.0 - 8 * k, -60 + 10.0 * k});
@@ -220,15 +220,15 @@ void drawSubjectBeta(const Sprite& base, int frame) {
   s.stroke({{13, -130}, {13, -120}}, 1.8, kInk);
   s.stroke(arc({16, -128}, 3, 2.5, -2.6, 1.6), 1.6, kInk);
   s.stroke(arc({16, -123}, 3.4, 2.8, -1.6, 2.4), 1.6, kInk);
-  const Pt h{18, -178};
+  const Pt h{2, -182};
   s.body(ellipse(h, 16, 15), skin);
   glow(s, {h.x + 8, h.y - 3}, 4.5, rgb(80, 255, 160));
   glow(s, {h.x - 2, h.y - 4}, 3.5, rgb(80, 255, 160));
   s.shape(Poly{{h.x, h.y + 6}, {h.x + 15, h.y + 4}, {h.x + 12, h.y + 12}, {h.x + 2, h.y + 12}},
           solid(rgb(60, 20, 30)), kFine);
   teeth(s, {h.x + 1, h.y + 6}, {h.x + 14, h.y + 5}, 4, 3, true);
-  const double a1 = smash ? -0.9 : frame == 1 ? 2.1 : 1.3, a2 = smash ? -0.1 : 1.6;
-  const Pt sh{22, -150};
+  const double a1 = smash ? -0.6 : frame == 1 ? 2.1 : 1.3, a2 = smash ? 0.2 : 1.6;
+  const Pt sh{18, -148};
   const Pt el{sh.x + 36 * std::cos(a1), sh.y + 36 * std::sin(a1)};
   const Pt hand{el.x + 36 * std::cos(a2), el.y + 36 * std::sin(a2)};
   s.limb({sh, el, hand}, 26, skin);
@@ -322,11 +322,11 @@ void drawPlant(const Sprite& s, int frame) {
 std::vector<EnemyArt> monsterArt() {
   return {
       {"スライム", 130, 90, drawSlime},
-      {"ミュータント", 150, 170, drawMutant},
-      {"ビースト", 200, 200, drawBeast},
-      {"実験体β", 180, 190, drawSubjectBeta},
+      {"ミュータント", 170, 185, drawMutant},
+      {"ビースト", 250, 250, drawBeast},
+      {"実験体β", 205, 210, drawSubjectBeta},
       {"培養槽の怪物", 160, 180, drawTankCreature},
-      {"変異植物", 180, 190, drawPlant},
+      {"変異植物", 200, 200, drawPlant},
   };
 }
 

@@ -331,21 +331,22 @@ void drawChimeraSoldier(const Sprite& s, int f) {
 }  // namespace
 
 std::vector<EnemyArt> peopleArt() {
+  constexpr double kStandBack = 0.3;
   return {
-      {"チンピラ", 120, 170, drawPunk},
-      {"ゴロツキ", 130, 170, drawHoodlum},
-      {"ゾンビ", 120, 170, drawZombie},
-      {"研究所の警備員", 120, 175, drawLabGuard},
-      {"ディック", 150, 180, drawDick},
-      {"ジミー", 130, 180, drawJimmy},
-      {"ゴロツキの親分", 140, 180, drawGangBoss},
-      {"警備隊長", 130, 180, drawGuardCaptain},
-      {"殺し屋", 120, 180, drawHitman},
-      {"用心棒", 140, 180, drawBouncer},
-      {"白骨兵", 120, 170, drawSkeletonSoldier},
-      {"ハンター", 120, 180, drawHunter},
-      {"傭兵隊長", 130, 180, drawMercenaryCaptain},
-      {"キメラ兵", 150, 170, drawChimeraSoldier},
+      {"チンピラ", 120, 170, drawPunk, kStandBack},
+      {"ゴロツキ", 130, 170, drawHoodlum, kStandBack},
+      {"ゾンビ", 120, 170, drawZombie, kStandBack},
+      {"研究所の警備員", 120, 175, drawLabGuard, kStandBack},
+      {"ディック", 150, 180, drawDick, kStandBack},
+      {"ジミー", 130, 180, drawJimmy, kStandBack},
+      {"ゴロツキの親分", 140, 180, drawGangBoss, kStandBack},
+      {"警備隊長", 130, 180, drawGuardCaptain, kStandBack},
+      {"殺し屋", 120, 180, drawHitman, kStandBack},
+      {"用心棒", 140, 180, drawBouncer, kStandBack},
+      {"白骨兵", 120, 170, drawSkeletonSoldier, kStandBack},
+      {"ハンター", 120, 180, drawHunter, kStandBack},
+      {"傭兵隊長", 130, 180, drawMercenaryCaptain, kStandBack},
+      {"キメラ兵", 150, 170, drawChimeraSoldier, kStandBack},
   };
 }
 

@@ -437,8 +437,8 @@ PersonPose attackPose(Weapon w) {
   p.shout = true;
   switch (w) {
     case Weapon::Pistol:
-      p.frontUpper = 0.0;
-      p.frontFore = -0.05;
+      p.frontUpper = 0.2;
+      p.frontFore = -0.1;
       p.backUpper = 0.55;
       p.backFore = -0.1;
       p.flash = true;
@@ -446,8 +446,8 @@ PersonPose attackPose(Weapon w) {
     case Weapon::Smg:
     case Weapon::Rifle:
     case Weapon::Launcher:
-      p.frontUpper = 0.9;
-      p.frontFore = -0.15;
+      p.frontUpper = 1.1;
+      p.frontFore = -0.4;
       p.backUpper = 1.15;
       p.backFore = -0.3;
       p.lean = 0.08;
@@ -465,23 +465,25 @@ PersonPose attackPose(Weapon w) {
     case Weapon::Pipe:
     case Weapon::Bat:
     case Weapon::Machete:
-      p.lean = 0.22;
+      // Brought down from overhead.
+      p.lean = 0.15;
       p.stride = 0.5;
       p.crouch = 6;
-      p.frontUpper = -0.35;
-      p.frontFore = -0.05;
-      p.grip = 0.55;
+      p.frontUpper = -1.2;
+      p.frontFore = -0.6;
+      p.grip = 1.6;
       p.backUpper = 2.0;
       p.backFore = 2.6;
       break;
     case Weapon::Knife:
     case Weapon::Claw:
     case Weapon::None:
-      p.lean = 0.28;
+      p.lean = 0.18;
       p.stride = 0.55;
       p.crouch = 8;
-      p.frontUpper = 0.05;
-      p.frontFore = -0.02;
+      p.frontUpper = 0.45;
+      p.frontFore = -0.05;
+      p.grip = -0.3;
       p.backUpper = 2.1;
       p.backFore = 2.5;
       break;
@@ -544,14 +546,14 @@ Pt drawWeapon(const Sprite& s, Weapon w, Pt hand, double angle, Rgb colour, doub
                    {x - 4, y + 1},
                    {x - 22, y + 6}},
               lit({{x - 22, y - 6}, {x + 30, y + 6}}, colour), kFine);
-      g.shape(rect(x + 30, y - 5, 18, 3), solid(dark), kFine);
+      g.shape(rect(x + 30, y - 5, 10, 3), solid(dark), kFine);
       g.shape(Poly{{x + 2, y}, {x + 8, y}, {x + 12, y + 11}, {x + 6, y + 12}}, solid(dark), kFine);
       if (w == Weapon::Bayonet) {
-        g.shape(Poly{{x + 44, y - 6}, {x + 66, y - 4}, {x + 44, y - 2}},
+        g.shape(Poly{{x + 38, y - 6}, {x + 56, y - 4}, {x + 38, y - 2}},
                 linear({x, y - 6}, rgb(200, 196, 180), {x, y - 2}, rgb(110, 90, 70)), kFine);
-        return along(hand, angle, 66 * k);
+        return along(hand, angle, 56 * k);
       }
-      return along(hand, angle, 48 * k);
+      return along(hand, angle, 40 * k);
     }
     case Weapon::Claw:
       // A grafted claw: a scaly fist with three hooked talons.
