@@ -4,6 +4,9 @@
 // on the back wall, above everyone's heads.
 #include "battle_side_backgrounds.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shapes.h"
 #include "story_kit.h"
 
@@ -33,9 +36,14 @@ void floorGrid(Canvas& c, int columns, Rgb line, double width) {
   c.popClip();
 }
 
-// A pool of light on the floor under a lamp.
-void lightPool(Canvas& c, Pt centre, double rx, double ry, Rgb colour, Rgb floor) {
-  c.fill(ellipse(centre, rx, ry), radial(centre, rx, colour, floor));
+// A pool of light on the floor under a lamp, fading into `floor` (the
+// floor's own paint) at its rim so no edge shows.
+void lightPool(Canvas& c, Pt centre, double rx, double ry, Rgb light, double strength,
+               const Paint& floor) {
+  c.fill(ellipse(centre, rx, ry), [=](double x, double y) {
+    const double d = std::hypot((x - centre.x) / rx, (y - centre.y) / ry);
+    return mix(floor(x, y), light, strength * std::max(0.0, 1 - d) * std::max(0.0, 1 - d));
+  });
 }
 
 // --- the back streets and the sewer below them ---
@@ -48,17 +56,26 @@ void backStreet(Canvas& c) {
   // The backs of the buildings: brick, a bar's back door, a fire escape.
   story::masonry(c, rect(0, 18, 250, kWallFoot - 18), {0, 18}, 26, 11, rgb(120, 60, 48), 5);
   story::masonry(c, rect(360, 8, 250, kWallFoot - 8), {360, 8}, 24, 10, rgb(96, 74, 66), 6);
-  c.shape(rect(250, 40, 110, kWallFoot - 40),
-          linear({250, 40}, rgb(70, 70, 80), {360, kWallFoot}, rgb(30, 30, 38)), story::kInk,
+  // Between them the mouth of the storm sewer, barred, where the street's
+  // water runs down to the tunnels below.
+  story::masonry(c, rect(250, 30, 110, kWallFoot - 30), {250, 30}, 22, 10, rgb(88, 84, 80), 7);
+  Path mouth({262, kWallFoot});
+  mouth.to({262, 76}).cubic({262, 40}, {348, 40}, {348, 76}).to({348, kWallFoot});
+  c.shape(mouth.poly(), radial({305, 100}, 70, rgb(10, 14, 12), rgb(40, 48, 44)), story::kInk,
           story::kLine);
-  // The chained scrapyard gate between them.
-  for (int k = 0; k < 9; ++k) {
-    const double x = 256 + 12.0 * k;
-    c.stroke(Poly{{x, 44}, {x + 10, kWallFoot - 2}}, 1, rgb(140, 140, 150), false);
-    c.stroke(Poly{{x + 10, 44}, {x, kWallFoot - 2}}, 1, rgb(140, 140, 150), false);
+  c.stroke(arc({305, 76}, 49, 40, 3.14159, 6.28318), 7, rgb(120, 110, 96), false);
+  for (int k = 0; k < 6; ++k) {
+    const double x = 272 + 13.0 * k;
+    c.stroke(Poly{{x, k == 0 || k == 5 ? 64.0 : 52.0}, {x, kWallFoot}}, 3, rgb(70, 64, 58), false);
   }
-  c.stroke(Poly{{280, 76}, {305, 84}, {330, 76}}, 3, rgb(190, 190, 200), false);
-  c.shape(rect(298, 80, 14, 12), solid(rgb(200, 170, 60)), story::kInk, story::kFine);
+  c.stroke(Poly{{262, 84}, {348, 84}}, 3, rgb(70, 64, 58), false);
+  c.fill(
+      Poly{
+          {266, kWallFoot - 8}, {344, kWallFoot - 8}, {360, kWallFoot + 10}, {250, kWallFoot + 10}},
+      linear({305, kWallFoot - 8}, rgb(90, 130, 90), {305, kWallFoot + 10}, rgb(50, 80, 60)));
+  for (int k = 0; k < 4; ++k)
+    c.stroke(Poly{{274 + 20.0 * k, 56}, {274 + 20.0 * k, 70 + 8.0 * (k % 2)}}, 2, rgb(80, 120, 80),
+             false);
   // Lit windows, a neon sign, pipes and the fire escape.
   for (int k = 0; k < 3; ++k) {
     const double x = 30 + 70.0 * k;
@@ -81,10 +98,12 @@ void backStreet(Canvas& c) {
   }
   // Wet asphalt, a gutter running to the drain, and the manhole down.
   const Poly floor = rect(0, kWallFoot, kW, kH - kWallFoot);
-  c.fill(floor, linear({0, kWallFoot}, rgb(58, 56, 66), {0, kH}, rgb(30, 30, 36)));
+  const Paint asphalt = linear({0, kWallFoot}, rgb(58, 56, 66), {0, kH}, rgb(30, 30, 36));
+  c.fill(floor, asphalt);
+  lightPool(c, {470, 160}, 170, 44, rgb(150, 120, 90), 0.5, asphalt);
+  lightPool(c, {90, 150}, 120, 30, rgb(120, 100, 110), 0.35, asphalt);
   floorGrid(c, 10, rgb(44, 42, 50), 1.2);
   c.fill(rect(0, kWallFoot, kW, 6), solid(rgb(84, 80, 86)));
-  lightPool(c, {470, 150}, 150, 30, rgb(100, 86, 70), rgb(52, 50, 58));
   for (int k = 0; k < 7; ++k) {
     const Pt p{40 + 560 * hash(81, k), kWallFoot + 30 + (kH - kWallFoot - 40) * hash(82, k)};
     const double r = 14 + 30 * hash(83, k) * (p.y / kH);
@@ -154,11 +173,12 @@ void laboratory(Canvas& c) {
           story::kLine);
   // White tiles in perspective, a yellow line where the walkway ends.
   const Poly floor = rect(0, kWallFoot, kW, kH - kWallFoot);
-  c.fill(floor, linear({0, kWallFoot}, rgb(196, 202, 208), {0, kH}, rgb(140, 148, 156)));
+  const Paint tiles = linear({0, kWallFoot}, rgb(196, 202, 208), {0, kH}, rgb(140, 148, 156));
+  c.fill(floor, tiles);
+  lightPool(c, {140, 200}, 170, 50, rgb(236, 242, 248), 0.6, tiles);
+  lightPool(c, {460, 180}, 170, 46, rgb(236, 242, 248), 0.6, tiles);
   floorGrid(c, 12, rgb(150, 158, 168), 1.0);
   c.fill(rect(0, kWallFoot, kW, 5), solid(rgb(70, 76, 86)));
-  lightPool(c, {140, 200}, 130, 30, rgb(220, 228, 236), rgb(176, 184, 192));
-  lightPool(c, {450, 170}, 130, 26, rgb(226, 232, 240), rgb(182, 190, 198));
   // A spill from a burst tank, and a drain grille.
   c.fill(ellipse({90, 150}, 60, 10), solid(rgb(120, 200, 140)));
   c.shape(rect(270, 380, 70, 20), solid(rgb(90, 96, 106)), story::kInk, story::kFine);

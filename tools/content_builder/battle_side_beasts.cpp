@@ -76,65 +76,82 @@ void dogHead(const Sprite& s, const DogLook& d, Pt at, double open, double dim) 
 
 void dogLeg(const Sprite& s, const DogLook& d, Pt top, Pt paw, bool hind, double dim) {
   const Rgb fur = shade(d.fur, dim);
-  const double w = d.girth * 0.55;
+  const double w = d.girth * 0.5;
   if (hind) {
-    const Pt hock{paw.x - 6, paw.y - d.legs * 0.4};
-    s.limb({top, {top.x + 8, top.y + d.legs * 0.35}, hock, paw}, w, fur);
+    const Pt hock{paw.x - 7, paw.y - d.legs * 0.38};
+    s.limb({top, hock, paw}, w * 0.8, fur);
   } else {
-    s.limb({top, {(top.x + paw.x) / 2 + 2, (top.y + paw.y) / 2}, paw}, w * 0.85, fur);
+    s.limb({top, {(top.x + paw.x) / 2 + 2, (top.y + paw.y) / 2}, paw}, w * 0.8, fur);
   }
-  s.shape(ellipse({paw.x + 3, paw.y - 2}, 6, 3.5),
-          solid(shade(d.metal && !hind ? rgb(150, 156, 166) : d.fur, dim * 0.8)), kFine);
+  const Rgb pawColour = d.metal && !hind ? rgb(150, 156, 166) : shade(d.fur, 0.8);
+  s.shape(ellipse({paw.x + 3, paw.y - 2}, 6.5, 3.5), solid(shade(pawColour, dim)), kFine);
+}
+
+// The body from rump to chest in one outline: the back dips behind the
+// withers, the chest is deep, the belly tucked up.
+Poly dogTorso(const DogLook& d, double y) {
+  const double L = d.length, g = d.girth;
+  Path p({-L, y - g * 0.2});
+  p.cubic({-L * 0.9, y - g * 0.9}, {-L * 0.2, y - g * 0.75}, {L * 0.45, y - g})
+      .quad({L * 0.85, y - g * 0.95}, {L * 1.02, y + g * 0.1})
+      .quad({L * 0.95, y + g * 0.9}, {L * 0.55, y + g * 0.85})
+      .quad({0, y + g * 0.45}, {-L * 0.6, y + g * 0.6})
+      .quad({-L * 1.05, y + g * 0.5}, {-L, y - g * 0.2});
+  return p.poly();
 }
 
 void drawDog(const Sprite& base, const DogLook& d, int frame) {
   const bool lunge = frame >= 2, hit = frame == 1;
   const Sprite s = lunge ? base.turned({0, 0}, 0.1, 6, 0) : base;
-  const double y = -d.legs - d.girth * 0.5;
+  const double y = -d.legs - d.girth * 0.5, g = d.girth;
   const Pt chest{d.length * 0.65, y}, rump{-d.length * 0.7, y};
   const double reach = lunge ? 14 : 0, kick = lunge ? -12 : 0;
   // Far legs first, darker.
-  dogLeg(s, d, {rump.x + 6, y}, {rump.x + 8 + kick, -3}, true, 0.75);
-  dogLeg(s, d, {chest.x + 4, y}, {chest.x + 8 + reach, lunge ? -12.0 : -3.0}, false, 0.75);
+  dogLeg(s, d, {rump.x + 8, y + g * 0.5}, {rump.x + 10 + kick, -3}, true, 0.72);
+  dogLeg(s, d, {chest.x + 4, y + g * 0.7}, {chest.x + 8 + reach, lunge ? -12.0 : -3.0}, false,
+         0.72);
   // The tail, up when it stands, tucked when struck.
-  Path tail({rump.x - 6, y - 4});
+  Path tail({rump.x - 8, y - 4});
   if (hit) {
-    tail.quad({rump.x - 18, y + 6}, {rump.x - 14, y + 22});
+    tail.quad({rump.x - 20, y + 6}, {rump.x - 16, y + 22});
   } else {
-    tail.quad({rump.x - 22, y - 6}, {rump.x - 24, y - 24});
+    tail.quad({rump.x - 24, y - 6}, {rump.x - 26, y - 24});
   }
-  s.limb(tail.poly(), d.girth * 0.35, d.fur);
-  const Poly torso = ellipse({0, y}, d.length, d.girth * 0.85);
+  s.limb(tail.poly(), g * 0.32, d.fur);
+  const Poly torso = dogTorso(d, y);
   s.body(torso, d.fur);
   s.pushClip(torso);
-  s.fill(ellipse({4, y + d.girth * 0.8}, d.length * 0.9, d.girth * 0.45), solid(d.belly));
+  s.fill(ellipse({4, y + g * 0.85}, d.length * 0.9, g * 0.42), solid(d.belly));
   if (d.patches) {
     for (int k = 0; k < 3; ++k)
       s.fill(ellipse({-20 + 16.0 * k, y - 8 + 4.0 * (k % 2)}, 7, 5, 0.3 * k),
              solid(shade(d.fur, 0.55)));
   }
   if (d.metal) {
-    s.fill(Poly{{-d.length * 0.8, y - d.girth},
-                {d.length * 0.6, y - d.girth},
+    s.fill(Poly{{-d.length * 0.8, y - g},
+                {d.length * 0.6, y - g},
                 {d.length * 0.5, y - 4},
                 {-d.length * 0.7, y - 4}},
-           linear({0, y - d.girth}, rgb(200, 206, 216), {0, y - 4}, rgb(90, 96, 108)));
+           linear({0, y - g}, rgb(200, 206, 216), {0, y - 4}, rgb(90, 96, 108)));
     for (int k = 0; k < 4; ++k)
       s.fill(circle({-d.length * 0.6 + k * d.length * 0.35, y - 7}, 1.5), solid(rgb(60, 60, 66)));
   }
+  // The near haunch, a rounded thigh over the rump.
   s.popClip();
-  s.body(ellipse({chest.x, y - 2}, d.length * 0.42, d.girth * 0.95), d.fur);
-  dogLeg(s, d, {rump.x, y + 2}, {rump.x + 2 + kick, -2}, true, 1.0);
-  dogLeg(s, d, {chest.x, y + 4}, {chest.x + 3 + reach, lunge ? -10.0 : -2.0}, false, 1.0);
+  s.body(ellipse({rump.x + 6, y + 2}, d.length * 0.3, g * 0.72, 0.2), d.fur, kFine);
+  dogLeg(s, d, {rump.x + 2, y + g * 0.55}, {rump.x + 4 + kick, -2}, true, 1.0);
+  dogLeg(s, d, {chest.x, y + g * 0.75}, {chest.x + 3 + reach, lunge ? -10.0 : -2.0}, false, 1.0);
   const double open = lunge ? 1 : hit ? 0.5 : 0.15;
-  const Pt neck{chest.x + d.length * 0.3, y - d.girth * 0.9};
+  const Pt neck{chest.x + d.length * 0.3, y - g * 0.9};
   const Pt head{neck.x + 8, neck.y - (lunge ? 2 : 10)};
-  for (int k = d.heads - 1; k >= 0; --k) {
-    // Extra heads on their own necks, behind and above the middle one.
-    const double off = k == 0 ? 0 : (k == 1 ? -1 : 1);
-    const Pt h{head.x - 16 * off * off, head.y + 22 * off};
+  // Extra heads on their own necks, fanned out behind the middle one,
+  // which is drawn last.
+  const Pt fan[] = {{0, 0}, {-26, -22}, {-6, 24}};
+  for (int n = 1; n <= d.heads; ++n) {
+    const int k = n % d.heads;
+    const Pt h{head.x + fan[k].x, head.y + fan[k].y};
     const double dim = k == 0 ? 1.0 : 0.82;
-    s.limb({{chest.x - 4, y - 2}, {h.x - 6, h.y + 2}}, d.girth * 0.9, shade(d.fur, dim));
+    s.limb({{chest.x - 4, y - 2}, {h.x - 6, h.y + 2}}, g * 0.9, shade(d.fur, dim));
     dogHead(s, d, h, open * (k == 2 ? 0.6 : 1.0), dim);
   }
 }
@@ -171,8 +188,9 @@ void drawCerberus(const Sprite& s, int f) {
   drawDog(s, d, f);
   if (f >= 2) {
     // The middle head's breath of fire.
-    const Poly fire{{92, -96}, {132, -116}, {126, -96}, {136, -80}, {98, -88}};
-    s.shape(fire, radial({96, -92}, 44, rgb(255, 250, 200), rgb(240, 80, 20)), kFine);
+    const Poly fire{{98, -76},  {112, -92}, {114, -80}, {124, -78},
+                    {112, -68}, {118, -58}, {100, -66}};
+    s.shape(fire, radial({98, -72}, 26, rgb(255, 250, 200), rgb(240, 80, 20)), kFine);
   }
 }
 
@@ -181,12 +199,20 @@ void wing(const Sprite& s, Pt root, double angle, double span, Rgb colour, bool 
   const Sprite w = s.turned(root, angle);
   Poly p{root};
   if (feathers) {
-    for (int k = 0; k <= 5; ++k) {
-      const double x = root.x - span * (0.2 + 0.16 * k);
-      p.push_back({x + 6, root.y - span * 0.5 + k * 2.0});
-      p.push_back({x, root.y - span * 0.32 + k * 3.0});
+    // Leading edge up and back to the tip, then the long primaries
+    // notched along the trailing edge back to the body.
+    Path lead(root);
+    lead.quad({root.x - span * 0.3, root.y - span * 0.55}, {root.x - span, root.y - span * 0.3});
+    p = lead.poly();
+    constexpr int kQuills = 6;
+    const Pt end{root.x - span * 0.1, root.y + span * 0.12};
+    const Pt tip = p.back();
+    for (int k = 1; k <= kQuills; ++k) {
+      const double t = static_cast<double>(k) / kQuills;
+      const Pt q{tip.x + (end.x - tip.x) * t, tip.y + (end.y - tip.y) * t};
+      p.push_back({q.x - span * 0.1, q.y + span * 0.1});
+      p.push_back({q.x + span * 0.02, q.y + span * 0.02});
     }
-    p.push_back({root.x - 10, root.y + 6});
   } else {
     // Leather stretched between finger bones, scalloped along the edge.
     p = {root, {root.x - span * 0.4, root.y - span * 0.55}, {root.x - span, root.y - span * 0.35}};
@@ -286,7 +312,8 @@ void drawGator(const Sprite& base, const GatorLook& g, int frame) {
   const double y = -g.height * 0.9 - 6, L = g.length;
   // Far legs, tail, body, near legs, then the head.
   for (double x : {L * 0.35, -L * 0.35})
-    s.limb({{x + 4, y + 4}, {x + 12, y + 14}, {x + 16, -3}}, g.height * 0.3, shade(g.hide, 0.7));
+    s.limb({{x + 4, y + g.height * 0.3}, {x + 12, y + g.height * 0.5}, {x + 16, -3}},
+           g.height * 0.26, shade(g.hide, 0.7));
   Path tail({-L * 0.5, y - g.height * 0.4});
   tail.quad({-L * 1.0, y - 4}, {-L * 1.25, hit ? y - 16 : y + 10})
       .quad({-L * 0.9, y + 10}, {-L * 0.5, y + g.height * 0.4});
@@ -305,8 +332,13 @@ void drawGator(const Sprite& base, const GatorLook& g, int frame) {
     s.stroke({{-20, y - 10}, {6, y + 6}}, 2, rgb(200, 120, 120));
     s.stroke({{-10, y - 12}, {14, y + 2}}, 2, rgb(200, 120, 120));
   }
-  for (double x : {L * 0.3, -L * 0.4})
-    s.limb({{x, y + 4}, {x + 10, y + 16}, {x + 14, -3}}, g.height * 0.32, g.hide);
+  // Near legs: short and splayed, from the belly line to clawed feet.
+  for (double x : {L * 0.3, -L * 0.4}) {
+    s.limb({{x, y + g.height * 0.35}, {x + 6, y + g.height * 0.5}, {x + 10, -4}}, g.height * 0.28,
+           g.hide);
+    for (int k = 0; k < 3; ++k)
+      s.stroke({{x + 10, -4}, {x + 14 + 4.0 * k, -1}}, 2.4, shade(g.hide, 0.6));
+  }
   const Pt head{L * 0.5, y - 2};
   const double open = bite ? 0.55 : hit ? 0.3 : 0.04;
   const Sprite jaw = s.turned(head, open);
@@ -363,12 +395,6 @@ void drawSewerMaster(const Sprite& s, int f) {
   g.eye = rgb(240, 40, 30);
   g.scarred = true;
   drawGator(s, g, f);
-  // Weed from the sewer hanging over its back.
-  for (int k = 0; k < 4; ++k) {
-    const double x = -50 + 24.0 * k;
-    s.shape(Poly{{x, -76 + 2.0 * (k % 2)}, {x + 14, -74}, {x + 10, -60 + 4.0 * k}, {x + 4, -66}},
-            solid(rgb(70, 110, 60)), kFine);
-  }
 }
 
 void drawLeech(const Sprite& base, int frame) {

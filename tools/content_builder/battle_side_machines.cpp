@@ -219,19 +219,24 @@ void drawDrillArm(const Sprite& base, int frame) {
   const Sprite s = base.turned({0, -104}, a, thrust, 0);
   s.limb({{0, -104}, {34, -104}}, 22, kMessiahRed);
   s.shape(rect(30, -118, 16, 28), lit(rect(30, -118, 16, 28), kSteel));
-  const Poly bit{{46, -116}, {96, -104}, {46, -92}};
-  s.shape(bit, linear({46, -116}, rgb(240, 240, 250), {46, -92}, rgb(110, 116, 130)));
+  const Poly bit{{46, -122}, {100, -104}, {46, -86}};
+  s.shape(bit, linear({46, -122}, rgb(240, 240, 250), {46, -86}, rgb(110, 116, 130)));
+  // The thread; it has turned on between the frames when it spins.
   s.pushClip(bit);
-  for (int k = 0; k < 6; ++k) {
-    const double x = 48 + 9.0 * k + (frame >= 2 ? 4 : 0);
-    s.stroke({{x, -118}, {x + 8, -90}}, 2, rgb(80, 84, 96));
+  for (int k = 0; k < 7; ++k) {
+    const double x = 46 + 9.0 * k + (frame >= 2 ? 4 : 0);
+    s.stroke({{x, -124}, {x + 10, -84}}, 2.4, rgb(80, 84, 96));
   }
   s.popClip();
   if (frame >= 2) {
+    for (int k = 0; k < 4; ++k) {
+      s.stroke(arc({70, -104}, 8 + 6.0 * k, 20 + 2.0 * k, -1.2 + 0.3 * k, 1.2 - 0.3 * k), 1.4,
+               rgb(250, 250, 255));
+    }
     for (int k = 0; k < 5; ++k) {
       const double ang = -1.2 + 0.6 * k;
-      s.stroke({{98 + 4 * std::cos(ang), -104 + 4 * std::sin(ang)},
-                {98 + 14 * std::cos(ang), -104 + 14 * std::sin(ang)}},
+      s.stroke({{102 + 4 * std::cos(ang), -104 + 4 * std::sin(ang)},
+                {102 + 14 * std::cos(ang), -104 + 14 * std::sin(ang)}},
                2, rgb(255, 220, 80));
     }
   }
@@ -244,22 +249,22 @@ void drawShockArm(const Sprite& base, int frame) {
   s.limb({{0, -104}, {40, -104}}, 22, kMessiahRed);
   // Two prongs with coils between them.
   for (int side : {-1, 1}) {
-    s.shape(Poly{{38, -104 + side * 4.0},
-                 {70, -104 + side * 18.0},
-                 {76, -104 + side * 14.0},
-                 {46, -104 + side * 2.0}},
-            lit(rect(38, -122, 38, 36), kSteel), kFine);
+    s.shape(Poly{{38, -104 + side * 5.0},
+                 {80, -104 + side * 24.0},
+                 {88, -104 + side * 19.0},
+                 {48, -104 + side * 2.0}},
+            lit(rect(38, -130, 50, 52), kSteel), kFine);
   }
-  for (int k = 0; k < 3; ++k) {
-    s.shape(ellipse({46 + 8.0 * k, -104}, 3, 7), solid(rgb(200, 130, 50)), kFine);
+  for (int k = 0; k < 4; ++k) {
+    s.shape(ellipse({46 + 8.0 * k, -104}, 3.5, 9), solid(rgb(200, 130, 50)), kFine);
   }
   if (frame >= 2) {
-    glow(s, {74, -104}, 12, rgb(120, 200, 255));
+    glow(s, {84, -104}, 15, rgb(120, 200, 255));
     for (int k = 0; k < 3; ++k) {
-      bolt(s, {74, -104}, {120, -140 + 36.0 * k}, 2, rgb(90, 160, 255), 40 + k);
+      bolt(s, {84, -104}, {104, -150 + 46.0 * k}, 2.4, rgb(90, 160, 255), 40 + k);
     }
   } else {
-    bolt(s, {72, -118}, {72, -90}, 1, rgb(90, 160, 255), 7 + frame);
+    bolt(s, {84, -124}, {84, -84}, 1, rgb(90, 160, 255), 7 + frame);
   }
 }
 
@@ -355,11 +360,16 @@ void drawTurret(const Sprite& base, int frame) {
 
 std::vector<EnemyArt> machineArt() {
   return {
-      {"警備ロボット", 130, 150, drawSecurityRobot}, {"戦闘アンドロイド", 145, 192, drawAndroid},
-      {"メシアXX・本体", 200, 200, drawMessiahBody}, {"メシアXX・右腕", 150, 165, drawDrillArm},
-      {"メシアXX・左腕", 140, 160, drawShockArm},    {"重装警備ロボ", 180, 190, drawHeavyRobot},
-      {"ガードマシン", 140, 130, drawGuardMachine},  {"プロトタイプXX", 180, 200, drawPrototype},
-      {"自爆ドローン", 120, 110, drawDrone},         {"防衛タレット", 140, 130, drawTurret},
+      {"警備ロボット", 130, 150, drawSecurityRobot},
+      {"戦闘アンドロイド", 145, 192, drawAndroid},
+      {"メシアXX・本体", 200, 200, drawMessiahBody},
+      {"メシアXX・右腕", 150, 165, drawDrillArm, 0.3},
+      {"メシアXX・左腕", 150, 165, drawShockArm, 0.3},
+      {"重装警備ロボ", 180, 190, drawHeavyRobot},
+      {"ガードマシン", 140, 130, drawGuardMachine},
+      {"プロトタイプXX", 180, 200, drawPrototype},
+      {"自爆ドローン", 120, 110, drawDrone},
+      {"防衛タレット", 140, 130, drawTurret},
   };
 }
 

@@ -331,7 +331,7 @@ void drawChimeraSoldier(const Sprite& s, int f) {
 }  // namespace
 
 std::vector<EnemyArt> peopleArt() {
-  constexpr double kStandBack = 0.3;
+  constexpr double kStandBack = 0.35;
   return {
       {"チンピラ", 120, 170, drawPunk, kStandBack},
       {"ゴロツキ", 130, 170, drawHoodlum, kStandBack},

@@ -425,8 +425,8 @@ PersonPose struckPose(Weapon w) {
   p.lean = -0.12;
   p.headTilt = -0.3;
   p.stride = 0.36;
-  p.backUpper = 2.3;
-  p.backFore = 2.9;
+  p.backUpper = 1.55;
+  p.backFore = 1.9;
   p.frontUpper += 0.35;
   p.frontFore += 0.5;
   return p;
