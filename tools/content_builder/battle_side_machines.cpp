@@ -182,15 +182,20 @@ void drawMessiah(const Sprite& base, const MessiahLook& m, int frame) {
     }
   }
   if (podOpen) {
-    // A rocket leaving the pod on a plume of smoke.
-    const Sprite r = s.turned({-40, -182}, -0.12);
-    for (int k = 0; k < 4; ++k)
-      r.shape(circle({-52.0 - 10 * k, -182.0 + 3 * k}, 5 + 2.0 * k), solid(rgb(210, 206, 200)),
-              kFine);
-    r.shape(Poly{{-40, -188}, {-6, -188}, {4, -182}, {-6, -176}, {-40, -176}},
-            lit(rect(-40, -188, 44, 12), rgb(220, 220, 220)), kFine);
-    r.shape(Poly{{-40, -188}, {-48, -194}, {-40, -182}}, solid(armour), kFine);
-    muzzleFlash(r, {-44, -182}, 3.14159, 9);
+    // Smoke boils out of the pod as a rocket climbs away past the helm.
+    for (int k = 0; k < 5; ++k) {
+      s.shape(circle({-74.0 + 9 * k * (k % 2 ? -0.3 : 1), -150.0 + 7 * k}, 9 + 2.0 * k),
+              solid(shade(rgb(214, 210, 204), 1 - 0.04 * k)), kFine);
+    }
+    const Sprite r = s.turned({-36, -170}, -0.38);
+    muzzleFlash(r, {-40, -170}, 3.14159, 14);
+    r.shape(Poly{{-36, -177}, {12, -177}, {26, -170}, {12, -163}, {-36, -163}},
+            linear({0, -177}, rgb(240, 240, 240), {0, -163}, rgb(150, 150, 156)), kFine);
+    r.fill(rect(2, -177, 4, 14), solid(armour));
+    for (int side : {-1, 1}) {
+      r.shape(Poly{{-36, -170 + side * 7.0}, {-44, -170 + side * 14.0}, {-26, -170 + side * 7.0}},
+              solid(armour), kFine);
+    }
   }
 }
 

@@ -601,7 +601,7 @@ void drawPerson(const Sprite& s, const PersonLook& l, const PersonPose& p) {
   drawArm(t, l, front, 1.0);
   const Pt tip = drawWeapon(t, l.weapon, front.hand, p.frontFore + p.grip, l.weaponColour, 1.0);
   drawHand(t, l, front.hand, 1.0);
-  if (p.flash) muzzleFlash(t, tip, p.frontFore + p.grip, 14);
+  if (p.flash) muzzleFlash(t, tip, p.frontFore + p.grip, 17);
 }
 
 }  // namespace art::foe
