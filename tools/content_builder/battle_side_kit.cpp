@@ -131,6 +131,10 @@ void bolt(const Sprite& s, Pt from, Pt to, double width, Rgb colour, int seed) {
   s.stroke(line, width, rgb(240, 250, 255));
 }
 
+Pt along(Pt from, double angle, double length) {
+  return {from.x + length * std::cos(angle), from.y + length * std::sin(angle)};
+}
+
 double scatter(int a, int b) {
   std::uint32_t x = static_cast<std::uint32_t>(a) * 2654435761u ^
                     (static_cast<std::uint32_t>(b) + 0x9E3779B9u) * 40503u;

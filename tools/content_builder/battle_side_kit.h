@@ -74,6 +74,9 @@ void muzzleFlash(const Sprite& s, Pt at, double angle, double size);
 // Jagged lightning from `from` to `to`; `seed` bends it.
 void bolt(const Sprite& s, Pt from, Pt to, double width, Rgb colour, int seed);
 
+// The point `length` away from `from` in the direction `angle`.
+Pt along(Pt from, double angle, double length);
+
 // A value in [0, 1) fixed by its arguments, for scattered details.
 double scatter(int a, int b = 0);
 
