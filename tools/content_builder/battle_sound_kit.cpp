@@ -7,9 +7,9 @@ namespace snd::kit {
 
 void swish(Mix& m, double at, double length, double pitch, double gain, std::uint32_t seed) {
   // The hiss swells while the blade speeds up, then dies behind it.
-  m.noise(at, length, {length * 0.45, length * 0.25}, 1.3 * gain, 0.55, seed);
-  m.noise(at, length, {length * 0.5, length * 0.2}, 0.9 * gain, 0.18, seed + 1);
-  m.tone(at, length, Osc::Sine, pitch, pitch * 0.45, {length * 0.45, length * 0.22}, 0.18 * gain);
+  m.noise(at, length, {length * 0.45, length * 0.18}, 1.3 * gain, 0.55, seed);
+  m.noise(at, length, {length * 0.5, length * 0.15}, 0.9 * gain, 0.18, seed + 1);
+  m.tone(at, length, Osc::Sine, pitch, pitch * 0.45, {length * 0.45, length * 0.16}, 0.18 * gain);
 }
 
 void report(Mix& m, double at, double size, double bright, double gain, std::uint32_t seed) {
@@ -55,14 +55,17 @@ void blast(Mix& m, double at, double size, double gain, std::uint32_t seed) {
 }
 
 void flame(Mix& m, double at, double length, double gain, std::uint32_t seed) {
-  m.noise(at, length, {length * 0.2, length * 0.6}, 1.8 * gain, 0.08, seed);
-  m.noise(at, length, {length * 0.15, length * 0.4}, 0.5 * gain, 0.45, seed + 1);
+  // Full within a fifth of the time, then dying down to embers by the end.
+  m.noise(at, length, {length * 0.2, length * 0.28}, 1.8 * gain, 0.08, seed);
+  m.noise(at, length, {length * 0.15, length * 0.25}, 0.5 * gain, 0.45, seed + 1);
   // The crackle of burning.
-  for (int i = 0; i < static_cast<int>(length * 30); ++i) {
-    const double t = at + length * 0.1 + (i * 0.033) + 0.011 * ((i * 7) % 3);
-    m.noise(t, 0.012, {0.0005, 0.003}, 0.35 * gain, 0.9, seed + 5 + static_cast<std::uint32_t>(i));
+  const int crackles = static_cast<int>(length * 24);
+  for (int i = 0; i < crackles; ++i) {
+    const double t = at + length * (0.1 + 0.75 * i / crackles) + 0.011 * ((i * 7) % 3);
+    m.noise(t, 0.012, {0.0005, 0.003}, 0.35 * gain * (1 - 0.8 * i / crackles), 0.9,
+            seed + 5 + static_cast<std::uint32_t>(i));
   }
-  m.tone(at, length, Osc::Saw, 60, 45, {length * 0.2, length * 0.5}, 0.12 * gain, 1.5);
+  m.tone(at, length, Osc::Saw, 60, 45, {length * 0.2, length * 0.28}, 0.12 * gain, 1.5);
 }
 
 void zap(Mix& m, double at, double length, double f0, double f1, double gain, std::uint32_t seed) {
