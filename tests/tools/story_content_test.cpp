@@ -99,6 +99,7 @@ std::pair<int, int> coverage(const plat::Surface& pic, int x0, int w, int h) {
 TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
   const std::map<std::string, MaskedSheet> sheets = {{"masked", {300, 300, 1}},
                                                      {"portrait", {240, 300, 3}}};
+  const std::regex framesForm("([1-9][0-9]*) frames");
   const DataFolder data = folder();
   for (const Entry& e : rows_) {
     if (e.form == "sound") continue;
@@ -107,15 +108,25 @@ TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
     EXPECT_EQ(std::to_string(pic->width()) + " x " + std::to_string(pic->height()), e.size)
         << at(e);
     if (e.form == "opaque") continue;
-    const auto sheet = sheets.find(e.form);
-    ASSERT_NE(sheet, sheets.end()) << at(e) << ": unknown form " << e.form;
+    MaskedSheet sheet;
+    std::smatch frames;
+    if (std::regex_match(e.form, frames, framesForm)) {
+      // A battle sheet: its frames share the width, images above masks.
+      sheet.frames = std::stoi(frames[1]);
+      sheet.frameWidth = pic->width() / sheet.frames;
+      sheet.frameHeight = pic->height() / 2;
+    } else {
+      const auto known = sheets.find(e.form);
+      ASSERT_NE(known, sheets.end()) << at(e) << ": unknown form " << e.form;
+      sheet = known->second;
+    }
     Problems problems;
-    EXPECT_TRUE(checkMaskedPicture(data, "dat1/" + e.file, sheet->second, problems))
+    EXPECT_TRUE(checkMaskedPicture(data, "dat1/" + e.file, sheet, problems))
         << at(e) << (problems.empty() ? "" : ": " + formatProblem(problems.list().front()));
-    // Something is drawn in every frame, and the view shows around it.
-    for (int f = 0; f < sheet->second.frames; ++f) {
-      const auto [opaque, clear] = coverage(*pic, f * sheet->second.frameWidth,
-                                            sheet->second.frameWidth, sheet->second.frameHeight);
+    // Something is drawn in every frame, and what is behind shows around it.
+    for (int f = 0; f < sheet.frames; ++f) {
+      const auto [opaque, clear] =
+          coverage(*pic, f * sheet.frameWidth, sheet.frameWidth, sheet.frameHeight);
       EXPECT_GT(opaque, 0) << at(e) << " frame " << f << " is empty";
       EXPECT_GT(clear, 0) << at(e) << " frame " << f << " hides the whole view";
     }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "battle_side.h"
+#include "battle_sounds.h"
 #include "build_io.h"
 #include "field_pictures.h"
 #include "maps_build.h"
@@ -48,8 +50,10 @@ int main(int argc, char** argv) {
     const int maps = build::convertMapPlans(edition, source, out / "dat2");
     const int pages = copyHelpPages(source, out / "html");
     const int pictures = build::writePictures(edition, out / "dat1") +
-                         build::writeFieldPictures(edition, out / "dat1");
-    const int sounds = build::writeSounds(edition, out / "snd");
+                         build::writeFieldPictures(edition, out / "dat1") +
+                         build::writeSideBattlePictures(edition, source, out / "dat1");
+    const int sounds =
+        build::writeSounds(edition, out / "snd") + build::writeBattleSounds(edition, out / "snd");
     const build::StoryCount story = build::writeStory(edition, out / "dat1", out / "snd");
     std::printf(
         "content_builder: %s: %d text files, %d maps, %d help pages, %d pictures, %d sounds\n",

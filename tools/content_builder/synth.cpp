@@ -81,6 +81,13 @@ void Mix::noise(double start, double length, Envelope env, double gain, double b
   }
 }
 
+void Mix::normalise(double peak) {
+  double loudest = 0;
+  for (double v : s_) loudest = std::max(loudest, std::abs(v));
+  if (loudest <= 0) return;
+  for (double& v : s_) v *= peak / loudest;
+}
+
 std::vector<unsigned char> Mix::wav() const {
   const auto dataBytes = static_cast<std::uint32_t>(s_.size() * 2);
   std::vector<unsigned char> b;

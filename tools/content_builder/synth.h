@@ -30,6 +30,11 @@ class Mix {
   void noise(double start, double length, Envelope env, double gain, double brightness,
              std::uint32_t seed);
 
+  // Scales the whole sound so its loudest sample reaches `peak` (of full
+  // scale): a sound built from many layers is then as loud as it may be
+  // without clipping.
+  void normalise(double peak);
+
   // 16-bit mono PCM in a RIFF WAVE file; samples are clipped to full scale.
   std::vector<unsigned char> wav() const;
 
