@@ -3,7 +3,7 @@
 // the sizes the table gives, and the backgrounds of its three areas.
 #include <filesystem>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace build {
 

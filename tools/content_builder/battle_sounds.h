@@ -4,7 +4,7 @@
 // hit effect, synthesised at build time for each edition.
 #include <filesystem>
 
-#include "shell/edition.h"
+#include "core/edition.h"
 
 namespace build {
 
