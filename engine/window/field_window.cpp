@@ -89,6 +89,8 @@ void FieldWindow::build() {
   };
   st_ = &w.addPicture("st", 0, plat::twRect(0, 0, 4500, 4500));
   st_->hide();
+  iandW_ = &w.addPicture("IandW", 0, plat::twRect(300, 600, 3600, 1800));
+  iandW_->hide();
   label1_ = &w.addLabel("Label1", 0, plat::twRect(0, 120, 4455, 4095), "", 12);
   label1_->setAlign(plat::Align::Center);
   label1_->setForeColor(kWhite);

@@ -44,6 +44,9 @@ class FieldWindow : public MessageLine,
   plat::TextBox& text1() { return *text1_; }
   plat::Frame& frmStatus() { return *frmStatus_; }
   plat::PictureBox& st() { return *st_; }
+  // The item or weapon picture the item, equipment and shop frames show
+  // over the view (the control takes the size of its picture).
+  plat::PictureBox& iandW() { return *iandW_; }
   plat::Label& label1() { return *label1_; }
   plat::Frame& frmState(int k) { return *frmState_.at(k); }
   plat::Frame& frmMenu(MenuFrame f) { return *frmMenu_.at(static_cast<int>(f)); }
@@ -126,6 +129,7 @@ class FieldWindow : public MessageLine,
   plat::Label* lblNminputOK_ = nullptr;
   plat::Frame* frmStatus_ = nullptr;
   plat::PictureBox* st_ = nullptr;
+  plat::PictureBox* iandW_ = nullptr;
   plat::Label* label1_ = nullptr;
   std::array<plat::Frame*, 3> frmState_{};
   std::array<plat::Frame*, kMenuFrames> frmMenu_{};
