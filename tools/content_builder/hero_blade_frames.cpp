@@ -19,11 +19,20 @@ Place bladeAt(Pt hand, double elevation) { return Place::at(hand, elevation, 1, 
 
 bool inside(Pt p) { return p.x > 3 && p.x < 197 && p.y > 3 && p.y < 247; }
 
-// Turns the blade by `step` until its tip is inside the frame.
-double keepInside(const arms::BladeArt& blade, Pt hand, double elevation, double step) {
-  for (int i = 0; i < 60 && !inside(bladeAt(hand, elevation)(blade.tip)); ++i) {
-    elevation += step;
+// Whether the whole blade, hilt to tip and edge to back, is inside the frame.
+bool bladeInside(const arms::BladeArt& blade, Pt hand, double elevation) {
+  const Place at = bladeAt(hand, elevation);
+  const arms::Box& b = blade.box;
+  for (const Pt& corner :
+       {Pt{b.left, b.top}, Pt{b.right, b.top}, Pt{b.left, b.bottom}, Pt{b.right, b.bottom}}) {
+    if (!inside(at(corner))) return false;
   }
+  return true;
+}
+
+// Turns the blade by `step` until it is inside the frame.
+double keepInside(const arms::BladeArt& blade, Pt hand, double elevation, double step) {
+  for (int i = 0; i < 60 && !bladeInside(blade, hand, elevation); ++i) elevation += step;
   return elevation;
 }
 

@@ -37,7 +37,6 @@ struct Frame {
   double elevation = 0;
   enum class Mag { In, Out, Inserting } mag = Mag::In;
   bool leadHoldsGun = true;  // else the lead hand is placed by the frame
-  bool behind = false;       // the gun hangs behind the body
   bool charging = false;     // the lead hand works the bolt
 };
 
@@ -55,6 +54,17 @@ void aim(Frame& f, const GunArt& gun, double elevation, double recoil) {
   } else {
     f.pose.handRear = {shoulder.x - 60 + recoil, shoulder.y + 6 - recoil * 0.3};
   }
+}
+
+// Reloading: the gun held up before him, clear of his body, so the hands
+// can be seen at work on it.
+void reloading(Frame& f, Pt hand, double elevation, Frame::Mag mag) {
+  f.pose = standing();
+  f.pose.lean = 0.05;
+  f.pose.handRear = hand;
+  f.elevation = elevation;
+  f.leadHoldsGun = false;
+  f.mag = mag;
 }
 
 // The handgun's eight frames.
@@ -87,15 +97,8 @@ Frame handgunFrame(const GunArt& gun, int frame) {
       aim(f, gun, -0.35, 12);
       f.pose.handRear.y += 26;
       break;
-    default:  // reloading: the old magazine out, then the new one in
-      f.pose = standing();
-      f.pose.lean = 0.05;
-      f.pose.handRear = {92, 116};
-      f.elevation = 0.9;
-      f.pose.leadArmInFront = true;
-      f.leadHoldsGun = false;
-      f.mag = frame == 6 ? Frame::Mag::Out : Frame::Mag::Inserting;
-      f.pose.handLead = frame == 6 ? Pt{106, 146} : Pt{0, 0};
+    default:  // reloading: the old magazine pulled out, the new one pushed in
+      reloading(f, {88, 112}, 0.9, frame == 6 ? Frame::Mag::Out : Frame::Mag::Inserting);
       break;
   }
   return f;
@@ -129,29 +132,25 @@ Frame longGunFrame(const GunArt& gun, int kind, int frame) {
       }
       [[fallthrough]];
     default:
-      f.pose = standing();
-      f.pose.lean = 0.05;
-      f.pose.handRear = {106, 118};
-      f.elevation = 0.55;
-      f.pose.leadArmInFront = true;
-      f.leadHoldsGun = false;
-      if (shotgun) {
-        f.mag = frame == 4 ? Frame::Mag::Inserting : Frame::Mag::In;
+      if (shotgun) {  // a shell into the tube, then the pump racked
+        reloading(f, {90, 118}, 0.5, frame == 4 ? Frame::Mag::Inserting : Frame::Mag::In);
         f.leadHoldsGun = frame == 5;
-      } else {
-        f.mag = frame == 3 ? Frame::Mag::Out : frame == 4 ? Frame::Mag::Inserting : Frame::Mag::In;
+      } else {  // the magazine out, the new one in, the bolt worked
+        reloading(f, {88, 118}, 0.55,
+                  frame == 3   ? Frame::Mag::Out
+                  : frame == 4 ? Frame::Mag::Inserting
+                               : Frame::Mag::In);
+        f.charging = frame == 5;
       }
-      if (f.mag == Frame::Mag::Out) f.pose.handLead = {108, 146};
-      if (!shotgun && frame == 5) f.charging = true;
       break;
   }
   return f;
 }
 
-// The magazine on its way in, a little short of seated.
-Place insertingMag(const GunArt& gun, const Place& at) {
+// Where the loose magazine is: pulled well clear, or nearly home.
+Place looseMag(const GunArt& gun, const Place& at, Frame::Mag mag) {
   const Place seat = Place::at(gun.well, gun.magTilt).within(at);
-  return Place::at({0, 5}, 0).within(seat);
+  return Place::at({0, mag == Frame::Mag::Out ? 20.0 : 5.0}, 0).within(seat);
 }
 
 }  // namespace
@@ -166,8 +165,8 @@ void heroGunFrame(Canvas& c, const Figure& hero, const GunArt& gun, int kind, in
     const bool racking = kind == 4 && frame == 5;
     f.pose.handLead = at({gun.support.x - (racking ? 10 : 0), gun.support.y + 1});
   }
-  if (f.mag == Frame::Mag::Inserting) f.pose.handLead = insertingMag(gun, at)({0, gun.magLength});
-  if (f.charging) f.pose.handLead = at({-4, -20});
+  if (f.mag != Frame::Mag::In) f.pose.handLead = looseMag(gun, at, f.mag)({0, gun.magLength});
+  if (f.charging) f.pose.handLead = at({gun.support.x - 6, -20});
   const Pen pen;
   Extras extras;
   const auto held = [&, at](Canvas& cv, const Joints&) {
@@ -177,14 +176,9 @@ void heroGunFrame(Canvas& c, const Figure& hero, const GunArt& gun, int kind, in
       gun.body(cv, at, pen);
     }
   };
-  (f.behind ? extras.behind : extras.rearHeld) = held;
-  extras.leadHeld = [&, at](Canvas& cv, const Joints& j) {
-    if (f.mag == Frame::Mag::Inserting) gun.magazine(cv, insertingMag(gun, at), pen);
-    if (f.mag == Frame::Mag::Out) {
-      // A fresh magazine in the lead hand; the empty one falls away.
-      gun.magazine(cv, Place::at({j.handLead.x, j.handLead.y - 6}, 0.2), pen);
-      gun.magazine(cv, Place::at(at({gun.well.x, gun.well.y + 18}), 0.7), pen);
-    }
+  extras.rearHeld = held;
+  extras.leadHeld = [&, at](Canvas& cv, const Joints&) {
+    if (f.mag != Frame::Mag::In) gun.magazine(cv, looseMag(gun, at, f.mag), pen);
   };
   const Pt muzzle = at(gun.muzzle);
   const double fireAngle = std::atan2(at.c, at.a);

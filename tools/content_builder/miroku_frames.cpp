@@ -121,7 +121,7 @@ void mirokuBeamFrame(Canvas& c, const Figure& miroku, int grade, int frame) {
         } else {
           energyBall(cv, from, 4 + grade, glow);
           for (int i = 0; i < 3 + grade; ++i) {
-            energyBall(cv, {from.x - 14 - i * 13, from.y + (i % 2 ? -6 : 5)}, 2.5 - i * 0.3, glow);
+            energyBall(cv, {from.x - 12 - i * 10, from.y + (i % 2 ? -6 : 5)}, 2.5 - i * 0.3, glow);
           }
         }
       };

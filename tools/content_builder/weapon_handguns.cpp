@@ -24,6 +24,7 @@ GunArt steyrGb() {
     detail(c, at, pen, {{-7, -10.5}, {19, -10.5}}, shade(kBlued, 1.6));
   };
   g.magazine = boxMagazine(5, 13.5, kBlued);
+  g.magLength = 13.5;
   g.well = {-3.5, -7};
   g.magTilt = 0.16;
   g.support = {1.5, 1.5};
@@ -51,6 +52,7 @@ GunArt desertEagle() {
     c.fill(at(rect(0, -17, 7, 2.5)), solid(rgb(50, 50, 56)));
   };
   g.magazine = boxMagazine(6, 17, rgb(120, 124, 132));
+  g.magLength = 17;
   g.well = {-4, -8};
   g.magTilt = 0.17;
   g.support = {1.5, 2};
@@ -94,6 +96,7 @@ GunArt coltPython() {
             kBrass);
     }
   };
+  g.magLength = 6;
   g.well = {8.5, -11};
   g.magTilt = -1.57;
   g.support = {1, 2};
@@ -118,6 +121,7 @@ GunArt microUzi() {
     metal(c, at, pen, rect(8, -19, 3.5, 2.5), kSteel);
   };
   g.magazine = boxMagazine(6, 10, kBlued);
+  g.magLength = 10;
   g.well = {0.5, 7};
   g.support = {14, -6};
   g.muzzle = {23.5, -13};
@@ -145,6 +149,7 @@ GunArt ingramM10() {
     c.stroke(at(strap.poly()), pen.line, rgb(130, 90, 50), false);
   };
   g.magazine = boxMagazine(6, 12, kBlued);
+  g.magLength = 12;
   g.well = {0.5, 7};
   g.support = {16, -4};
   g.muzzle = {27, -13};
@@ -171,6 +176,7 @@ GunArt skorpion() {
     mag.to({2.5, 0}).quad({5.5, 8}, {8, 16}).to({3, 17.5}).quad({0.5, 9}, {-2.5, 0});
     metal(c, at, pen, mag.poly(), kBlued);
   };
+  g.magLength = 17;
   g.well = {12.5, -9.5};
   g.magTilt = -0.05;
   g.support = {15, 0};
@@ -195,6 +201,7 @@ GunArt mp7() {
     c.fill(at(ellipse({6.2, -21}, 0.9, 2.2)), solid(rgb(230, 60, 50)));
   };
   g.magazine = boxMagazine(5.5, 11, kPolymer);
+  g.magLength = 11;
   g.well = {-1, 6};
   g.magTilt = 0.08;
   g.support = {14, -1};

@@ -49,6 +49,7 @@ GunArt m16a2() {
     mag.to({3, 0}).to({3.5, 10}).quad({4, 16}, {5, 20}).to({-1.5, 21}).quad({-3, 14}, {-3, 0});
     metal(c, at, pen, mag.poly(), rgb(60, 62, 68));
   };
+  g.magLength = 21;
   g.well = {7.5, -5};
   g.magTilt = -0.08;
   g.support = {32, -6};
@@ -83,6 +84,7 @@ GunArt g3() {
     metal(c, at, pen, mag.poly(), rgb(52, 54, 58));
     grooves(c, at, pen, -1, 2, 3, 13, 3, rgb(90, 92, 98));
   };
+  g.magLength = 18;
   g.well = {7, -6};
   g.magTilt = -0.15;
   g.support = {34, -6};
@@ -118,6 +120,7 @@ GunArt ak47() {
       detail(c, at, pen, {{-2 + t * 8, t * 19}, {2 + t * 8, t * 19 - 1}}, rgb(120, 116, 110));
     }
   };
+  g.magLength = 22;
   g.well = {9, -6.5};
   g.support = {30, -7};
   g.muzzle = {67, -11};
@@ -162,6 +165,7 @@ GunArt steyrAug() {
       c.fill(at(ellipse({0.5 + y * 0.15, y}, 1.5, 0.8)), solid(kBrass));
     }
   };
+  g.magLength = 18;
   g.well = {-12, -3};
   g.magTilt = -0.1;
   g.support = {18.5, 2};
@@ -191,6 +195,7 @@ GunArt mp5() {
     mag.to({2.5, 0}).quad({4, 9}, {8, 16}).to({2.5, 18}).quad({-1, 9}, {-2.5, 0});
     metal(c, at, pen, mag.poly(), rgb(56, 58, 62));
   };
+  g.magLength = 18;
   g.well = {14, -8};
   g.magTilt = -0.05;
   g.support = {28, -7};
@@ -220,6 +225,7 @@ GunArt p90() {
     metal(c, at, pen, rect(0, 0, 4.5, 30), rgb(150, 156, 150));
     for (double y = 2; y < 28; y += 2.6) c.fill(at(rect(1, y, 2.5, 1.2)), solid(kBrass));
   };
+  g.magLength = 30;
   g.well = {-29, -15};
   g.magTilt = -1.5708;
   g.support = {18, -3};
@@ -255,6 +261,7 @@ GunArt m60() {
     metal(c, at, pen, rect(-7, 1, 17, 3), shade(olive, 0.8));
     for (double y = -8; y < 2; y += 2.4) c.fill(at(rect(-2, y, 5, 1.6)), solid(kBrass));
   };
+  g.magLength = 14;
   g.well = {6, -6};
   g.support = {26, -5};
   g.muzzle = {80, -11.5};
@@ -303,6 +310,7 @@ GunArt pumpShotgun(const PumpLook& look) {
     metal(c, at, pen, rect(-2, 0, 4, 7), rgb(200, 40, 36));
     metal(c, at, pen, rect(-2.3, 6, 4.6, 2.2), kBrass);
   };
+  g.magLength = 8;
   g.well = {5, -6};
   g.support = {37, -6};
   g.muzzle = {84, -13.5};
