@@ -77,6 +77,19 @@ void speedLines(Canvas& c, Pt from, double angle, double length, int count, doub
   }
 }
 
+void tracers(Canvas& c, Pt muzzle, double angle, int count) {
+  for (int i = 0; i < count; ++i) {
+    const double a = angle + (i - (count - 1) / 2.0) * 0.035;
+    const Pt from = along(muzzle, a, 16 + i * 9);
+    // Tracers stop short of the frame's edge rather than being cut by it.
+    const double room = (from.x - 4) / std::max(0.1, -std::cos(a));
+    if (room < 4) continue;
+    const Pt to = along(from, a, std::min(18.0, room));
+    c.stroke({from, to}, 3.2, rgb(200, 120, 30), false);
+    c.stroke({from, to}, 1.6, rgb(255, 240, 150), false);
+  }
+}
+
 void flame(Canvas& c, Pt base, double size, double lean, int heat) {
   for (int layer = 0; layer < 3; ++layer) {
     const double s = size * (1 - layer * 0.28), w = s * 0.42;

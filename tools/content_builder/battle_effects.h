@@ -11,6 +11,8 @@ namespace art::battle {
 void muzzleFlash(Canvas& c, Pt muzzle, double angle, double size, int variant);
 // A spent case tumbling through the air.
 void spentCase(Canvas& c, Pt at, double angle, Rgb colour = rgb(222, 180, 80), double size = 1);
+// Streaks of tracer fire from a muzzle towards the left edge of the frame.
+void tracers(Canvas& c, Pt muzzle, double angle, int count);
 // A few puffs of smoke round `at`.
 void smoke(Canvas& c, Pt at, double size, int seed);
 // The arc a swing leaves: between radius r - width and r about `centre`,

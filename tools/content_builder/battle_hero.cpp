@@ -149,7 +149,9 @@ LimbLook holidayLimbs() {
   return l;
 }
 
-Figure heroFigure(bool onLeave) {
+}  // namespace
+
+Figure hero(bool onLeave) {
   Figure f;
   const LimbLook limbs = onLeave ? holidayLimbs() : fieldLimbs();
   f.leg = [limbs](Canvas& c, const Joints& j, Side s) { drawLeg(c, j, s, limbs); };
@@ -158,9 +160,5 @@ Figure heroFigure(bool onLeave) {
   f.head = [onLeave](Canvas& c, const Joints& j) { drawHead(c, j, onLeave); };
   return f;
 }
-
-}  // namespace
-
-Figure hero(bool onLeave) { return heroFigure(onLeave); }
 
 }  // namespace art::battle

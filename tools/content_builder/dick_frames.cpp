@@ -55,20 +55,6 @@ const char* burstGun(int grade) {
   return kGuns[std::clamp(grade, 0, 3)];
 }
 
-// Tracers from the muzzle across to the frame's edge.
-void tracers(Canvas& c, Pt muzzle, double angle, int count) {
-  for (int i = 0; i < count; ++i) {
-    const double a = angle + (i - (count - 1) / 2.0) * 0.035;
-    const Pt from = along(muzzle, a, 16 + i * 9);
-    // Tracers stop short of the frame's edge rather than being cut by it.
-    const double room = (from.x - 4) / std::max(0.1, -std::cos(a));
-    if (room < 4) continue;
-    const Pt to = along(from, a, std::min(18.0, room));
-    c.stroke({from, to}, 3.2, rgb(200, 120, 30), false);
-    c.stroke({from, to}, 1.6, rgb(255, 240, 150), false);
-  }
-}
-
 }  // namespace
 
 void dickShotFrame(Canvas& c, const Figure& dick, int grade, int frame) {

@@ -183,9 +183,10 @@ void heroGunFrame(Canvas& c, const Figure& hero, const GunArt& gun, int kind, in
   const Pt muzzle = at(gun.muzzle);
   const double fireAngle = std::atan2(at.c, at.a);
   const bool firing = kind == 1 ? frame == 2 || frame == 3 : frame == 2;
-  const double size = kind == 4 ? 30 : kind == 1 ? 20 : 24;
+  const double size = kind == 4 ? 32 : kind == 1 ? 24 : 28;
   extras.front = [&, at, muzzle](Canvas& cv, const Joints&) {
     if (firing) {
+      if (kind == 2 || kind == 3) tracers(cv, muzzle, fireAngle, kind);
       muzzleFlash(cv, muzzle, fireAngle, size, frame);
       const Pt port = at({4, -16});
       const int cases = kind == 3 ? 3 : kind == 4 ? 0 : 1 + (frame == 3);

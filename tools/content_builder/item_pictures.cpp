@@ -97,15 +97,17 @@ void ancientElixir(Canvas& c) {
 }
 
 void ammoBox(Canvas& c) {
+  // An open ammunition can, the cartridges standing in it.
   const Rgb olive = rgb(86, 98, 58);
-  for (double x : {34.0, 44.0, 54.0, 64.0}) {
-    shape(c, {{x, 30}, {x + 3, 20}, {x + 6, 30}}, rgb(222, 180, 80));
+  shape(c, {{18, 30}, {84, 30}, {80, 20}, {22, 20}}, shade(olive, 0.7));
+  for (double x : {28.0, 38.0, 48.0, 58.0, 68.0}) {
+    shape(c, rect(x, 18, 7, 16), rgb(222, 180, 80));
+    shape(c, {{x, 18}, {x + 3.5, 9}, {x + 7, 18}}, rgb(200, 120, 70));
   }
-  shape(c, rect(20, 30, 62, 50), olive);
-  shape(c, rect(18, 28, 66, 10), shade(olive, 1.15));
-  shape(c, rect(44, 22, 14, 6), rgb(60, 60, 60));
-  c.fill(rect(28, 50, 46, 12), solid(shade(olive, 0.8)));
-  story::scribble(c, {31, 56}, 40, 6, 11, rgb(230, 200, 60), 2);
+  shape(c, rect(18, 32, 66, 48), olive);
+  shape(c, rect(16, 30, 70, 7), shade(olive, 1.15));
+  c.fill(rect(28, 52, 46, 12), solid(shade(olive, 0.8)));
+  story::scribble(c, {31, 58}, 40, 6, 11, rgb(230, 200, 60), 2);
 }
 
 void goldCoin(Canvas& c) {

@@ -71,7 +71,7 @@ GunArt coltPython() {
     triggerGuard(c, at, pen, {{1, -6}, {1.5, -2}, {5, -1}, {8, -3}, {8.5, -6}}, kBlued);
     metal(c, at, pen, {{-6, -15}, {5, -15}, {8, -6}, {-1, -5}, {-6, -7}}, kBlued);
     // The hammer spur.
-    metal(c, at, pen, {{-6, -14}, {-10, -18}, {-8.5, -19}, {-4, -15}}, kBlued);
+    metal(c, at, pen, {{-5.5, -14}, {-8.5, -16.5}, {-7.5, -17.5}, {-3.5, -15}}, kBlued);
     metal(c, at, pen, rect(13, -17, 22, 2.2), kBlued);  // vent rib
     for (double x = 15; x < 34; x += 3.5) c.fill(at(rect(x, -16.5, 1.6, 1.2)), solid(kSteel));
     metal(c, at, pen, {{13, -15}, {35, -15}, {35, -6}, {16, -6}, {13, -8}}, kBlued);
