@@ -14,7 +14,8 @@ namespace {
 
 using arms::GunArt;
 
-// The design frame (200 x 250) shrunk to `size`, feet on the frame's floor.
+// The 200 x 250 frame the poses are set out on, shrunk to `size`, feet on
+// the floor of the real frame.
 struct Shrink {
   double size, dx, dy;
   Pt operator()(Pt p) const { return {p.x * size + dx, p.y * size + dy}; }
