@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -96,10 +96,22 @@ std::pair<int, int> coverage(const plat::Surface& pic, int x0, int w, int h) {
   return {opaque, clear};
 }
 
+// The frame layout a catalogued form promises, given the whole picture's
+// size; "sheet of N" (or "N frames") is N equal frames side by side, images
+// above masks.
+std::optional<MaskedSheet> sheetOf(const std::string& form, const plat::Surface& pic) {
+  if (form == "masked") return MaskedSheet{300, 300, 1};
+  if (form == "portrait") return MaskedSheet{240, 300, 3};
+  std::smatch m;
+  if (std::regex_match(form, m, std::regex("sheet of ([1-9][0-9]*)")) ||
+      std::regex_match(form, m, std::regex("([1-9][0-9]*) frames"))) {
+    const int frames = std::stoi(m[1]);
+    return MaskedSheet{pic.width() / frames, pic.height() / 2, frames};
+  }
+  return std::nullopt;
+}
+
 TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
-  const std::map<std::string, MaskedSheet> sheets = {{"masked", {300, 300, 1}},
-                                                     {"portrait", {240, 300, 3}}};
-  const std::regex framesForm("([1-9][0-9]*) frames");
   const DataFolder data = folder();
   for (const Entry& e : rows_) {
     if (e.form == "sound") continue;
@@ -108,25 +120,15 @@ TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
     EXPECT_EQ(std::to_string(pic->width()) + " x " + std::to_string(pic->height()), e.size)
         << at(e);
     if (e.form == "opaque") continue;
-    MaskedSheet sheet;
-    std::smatch frames;
-    if (std::regex_match(e.form, frames, framesForm)) {
-      // A battle sheet: its frames share the width, images above masks.
-      sheet.frames = std::stoi(frames[1]);
-      sheet.frameWidth = pic->width() / sheet.frames;
-      sheet.frameHeight = pic->height() / 2;
-    } else {
-      const auto known = sheets.find(e.form);
-      ASSERT_NE(known, sheets.end()) << at(e) << ": unknown form " << e.form;
-      sheet = known->second;
-    }
+    const std::optional<MaskedSheet> sheet = sheetOf(e.form, *pic);
+    ASSERT_TRUE(sheet) << at(e) << ": unknown form " << e.form;
     Problems problems;
-    EXPECT_TRUE(checkMaskedPicture(data, "dat1/" + e.file, sheet, problems))
+    EXPECT_TRUE(checkMaskedPicture(data, "dat1/" + e.file, *sheet, problems))
         << at(e) << (problems.empty() ? "" : ": " + formatProblem(problems.list().front()));
-    // Something is drawn in every frame, and what is behind shows around it.
-    for (int f = 0; f < sheet.frames; ++f) {
+    // Something is drawn in every frame, and the view shows around it.
+    for (int f = 0; f < sheet->frames; ++f) {
       const auto [opaque, clear] =
-          coverage(*pic, f * sheet.frameWidth, sheet.frameWidth, sheet.frameHeight);
+          coverage(*pic, f * sheet->frameWidth, sheet->frameWidth, sheet->frameHeight);
       EXPECT_GT(opaque, 0) << at(e) << " frame " << f << " is empty";
       EXPECT_GT(clear, 0) << at(e) << " frame " << f << " hides the whole view";
     }
@@ -154,9 +156,12 @@ TEST_P(StoryCatalogue, EverySoundPlaysForItsListedLength) {
 TEST_P(StoryCatalogue, EveryEventPictureIsCatalogued) {
   std::vector<std::string> listed;
   for (const Entry& e : rows_) listed.push_back(e.file);
-  // The names the script commands, the party panel and the scenes load.
-  const std::regex eventPicture(GetParam().edition().prefix +
-                                "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3])\\.dat");
+  // The names the script commands, the party panel, the scenes, the battle
+  // and the equipment screens load.
+  const std::regex eventPicture(
+      GetParam().edition().prefix +
+      "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3]|w[1-3][12][0-9]|item[0-9][0-9]|"
+      "wepon[AB][0-9])\\.dat");
   int seen = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(GetParam().gameDir) / "dat1")) {
     const std::string name = entry.path().filename().string();

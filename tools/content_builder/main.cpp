@@ -12,6 +12,7 @@
 #include "build_io.h"
 #include "field_pictures.h"
 #include "maps_build.h"
+#include "party_art.h"
 #include "pictures.h"
 #include "sounds.h"
 #include "story_content.h"
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     const int pages = copyHelpPages(source, out / "html");
     const int pictures = build::writePictures(edition, out / "dat1") +
                          build::writeFieldPictures(edition, out / "dat1") +
-                         build::writeSideBattlePictures(edition, source, out / "dat1");
+                         build::writeSideBattlePictures(edition, source, out / "dat1") +
+                         build::writePartyArt(edition, source, out / "dat1");
     const int sounds =
         build::writeSounds(edition, out / "snd") + build::writeBattleSounds(edition, out / "snd");
     const build::StoryCount story = build::writeStory(edition, out / "dat1", out / "snd");
