@@ -5,6 +5,7 @@
 // script command sets, portraits, the scenes' texts). Code tests `side()` only
 // where the behaviour itself differs.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,13 @@ struct MemberStart {
   int joined = 0;
 };
 
+// How the title window looks: its lettering and the colours of its artwork.
+struct TitleLook {
+  std::string name, subtitle;
+  std::uint32_t skyTop = 0, skyBottom = 0, glow = 0, ruinDark = 0, ruinLight = 0;
+  unsigned starSeed = 0;
+};
+
 struct Edition {
   EditionId id = EditionId::Main;
   std::string prefix;          // before every data, picture, sound and help file name
@@ -80,6 +88,7 @@ struct Edition {
   std::string siblingMissing;  // message-box text after the folder name
   // Title menu order: the captions of lbl_Menu 0..4.
   std::vector<std::string> titleEntries;
+  TitleLook title;
 
   int partySize = 3;
   int itemRows = 12;

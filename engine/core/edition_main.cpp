@@ -15,6 +15,9 @@ Edition makeMainEdition() {
   e.siblingMissing = "にTovarine.exeが見つかりません。";
   e.titleEntries = {"NEW GAME", "LOAD GAME", "HELP", "GO TOVARINE?", "END"};
 
+  e.title = {"MORAK", "— 遺跡『Ω』の伝説 —", 0x06081E, 0x283C5A, 0x78C8FF, 0x121626, 0x46648C,
+             1234};
+
   e.partySize = 3;
   e.itemRows = 12;
   e.ammoCounters = 1;

@@ -16,6 +16,9 @@ Edition makeSideEdition() {
   e.siblingMissing = "にMorak.exeが見つかりません。";
   e.titleEntries = {"NEW GAME", "LOAD GAME", "GO MORAK?", "END", "HELP"};
 
+  e.title = {"TOVARINE", "— Morak side story —", 0x1E0828, 0x6E283C, 0xFF783C, 0x28121E, 0x783C46,
+             77};
+
   e.partySize = 2;
   e.itemRows = 6;
   e.ammoCounters = 2;

@@ -81,24 +81,21 @@ void ruin(plat::Surface& s, int baseY, std::uint32_t stone, std::uint32_t edge) 
 
 plat::Surface titleArtwork(const Edition& edition, int w, int h) {
   plat::Surface s(w, h);
-  const bool side = edition.side();
-  verticalGradient(s, side ? rgb(30, 8, 40) : rgb(6, 8, 30),
-                   side ? rgb(110, 40, 60) : rgb(40, 60, 90));
-  stars(s, 90, h * 2 / 3, side ? 77u : 1234u);
-  glow(s, w / 2, h - 70, 150, side ? rgb(255, 120, 60) : rgb(120, 200, 255), 0.45);
-  ruin(s, h - 48, side ? rgb(40, 18, 30) : rgb(18, 22, 38),
-       side ? rgb(120, 60, 70) : rgb(70, 100, 140));
+  const TitleLook& look = edition.title;
+  verticalGradient(s, look.skyTop, look.skyBottom);
+  stars(s, 90, h * 2 / 3, look.starSeed);
+  glow(s, w / 2, h - 70, 150, look.glow, 0.45);
+  ruin(s, h - 48, look.ruinDark, look.ruinLight);
   return s;
 }
 
 void addTitleLettering(plat::Window& window, const Edition& edition) {
-  plat::Label& name = window.addLabel("lbl_Title", 0, {0, 14, window.width(), 44},
-                                      edition.side() ? "TOVARINE" : "MORAK", 38);
+  plat::Label& name =
+      window.addLabel("lbl_Title", 0, {0, 14, window.width(), 44}, edition.title.name, 38);
   name.setAlign(plat::Align::Center);
   name.setForeColor(0xF0C850);
   plat::Label& sub =
-      window.addLabel("lbl_Title", 1, {0, 58, window.width(), 16},
-                      edition.side() ? "— Morak side story —" : "— 遺跡『Ω』の伝説 —", 12);
+      window.addLabel("lbl_Title", 1, {0, 58, window.width(), 16}, edition.title.subtitle, 12);
   sub.setAlign(plat::Align::Center);
   sub.setForeColor(0xB8C8E0);
 }
