@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle_scene_art.h"
 #include "build_io.h"
 #include "field_pictures.h"
 #include "maps_build.h"
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     const int maps = build::convertMapPlans(edition, source, out / "dat2");
     const int pages = copyHelpPages(source, out / "html");
     const int pictures = build::writePictures(edition, out / "dat1") +
-                         build::writeFieldPictures(edition, out / "dat1");
+                         build::writeFieldPictures(edition, out / "dat1") +
+                         build::writeBattleSceneArt(edition, source, out / "dat1");
     const int sounds = build::writeSounds(edition, out / "snd");
     const build::StoryCount story = build::writeStory(edition, out / "dat1", out / "snd");
     std::printf(
