@@ -1,8 +1,9 @@
-// The story's pictures and event sounds in the built game tree, checked
-// against the catalogue script writers pick them from (PICTURES.md of each
-// edition): every entry exists with the size and form it claims, masked
-// pictures draw cleanly over the view and leave it showing, every sound is
-// playable and as long as listed, and no event picture goes uncatalogued.
+// The story's and the battle's pictures and the event sounds in the built
+// game tree, checked against the catalogue script writers pick them from
+// (PICTURES.md of each edition): every entry exists with the size and form it
+// claims, masked pictures draw cleanly over what is behind them and leave it
+// showing in every frame, every sound is playable and as long as listed, and
+// no event or battle picture goes uncatalogued.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -96,9 +98,21 @@ std::pair<int, int> coverage(const plat::Surface& pic, int x0, int w, int h) {
   return {opaque, clear};
 }
 
+// The frames a form lays out: the story's overlays and portraits, or the
+// battle's sheets ("3 frames": that many frames side by side, each image
+// above its mask).
+std::optional<MaskedSheet> sheetOf(const std::string& form, const plat::Surface& pic) {
+  if (form == "masked") return MaskedSheet{300, 300, 1};
+  if (form == "portrait") return MaskedSheet{240, 300, 3};
+  static const std::regex frames("([1-9][0-9]*) frames?");
+  std::smatch m;
+  if (!std::regex_match(form, m, frames)) return std::nullopt;
+  const int n = std::stoi(m[1]);
+  if (pic.width() % n != 0 || pic.height() % 2 != 0) return std::nullopt;
+  return MaskedSheet{pic.width() / n, pic.height() / 2, n};
+}
+
 TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
-  const std::map<std::string, MaskedSheet> sheets = {{"masked", {300, 300, 1}},
-                                                     {"portrait", {240, 300, 3}}};
   const DataFolder data = folder();
   for (const Entry& e : rows_) {
     if (e.form == "sound") continue;
@@ -107,17 +121,17 @@ TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
     EXPECT_EQ(std::to_string(pic->width()) + " x " + std::to_string(pic->height()), e.size)
         << at(e);
     if (e.form == "opaque") continue;
-    const auto sheet = sheets.find(e.form);
-    ASSERT_NE(sheet, sheets.end()) << at(e) << ": unknown form " << e.form;
+    const std::optional<MaskedSheet> sheet = sheetOf(e.form, *pic);
+    ASSERT_TRUE(sheet) << at(e) << ": form " << e.form << " is unknown or does not fit the size";
     Problems problems;
-    EXPECT_TRUE(checkMaskedPicture(data, "dat1/" + e.file, sheet->second, problems))
+    EXPECT_TRUE(checkMaskedPicture(data, "dat1/" + e.file, *sheet, problems))
         << at(e) << (problems.empty() ? "" : ": " + formatProblem(problems.list().front()));
-    // Something is drawn in every frame, and the view shows around it.
-    for (int f = 0; f < sheet->second.frames; ++f) {
-      const auto [opaque, clear] = coverage(*pic, f * sheet->second.frameWidth,
-                                            sheet->second.frameWidth, sheet->second.frameHeight);
+    // Something is drawn in every frame, and what is behind shows around it.
+    for (int f = 0; f < sheet->frames; ++f) {
+      const auto [opaque, clear] =
+          coverage(*pic, f * sheet->frameWidth, sheet->frameWidth, sheet->frameHeight);
       EXPECT_GT(opaque, 0) << at(e) << " frame " << f << " is empty";
-      EXPECT_GT(clear, 0) << at(e) << " frame " << f << " hides the whole view";
+      EXPECT_GT(clear, 0) << at(e) << " frame " << f << " hides everything behind it";
     }
   }
 }
@@ -143,9 +157,12 @@ TEST_P(StoryCatalogue, EverySoundPlaysForItsListedLength) {
 TEST_P(StoryCatalogue, EveryEventPictureIsCatalogued) {
   std::vector<std::string> listed;
   for (const Entry& e : rows_) listed.push_back(e.file);
-  // The names the script commands, the party panel and the scenes load.
+  // The names the script commands, the party panel, the scenes and the
+  // battle load.
   const std::regex eventPicture(GetParam().edition().prefix +
-                                "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3])\\.dat");
+                                "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3]|enemy[0-9][0-9]|"
+                                "effect[0-9][0-9]|bb[0-9][0-9])"
+                                "\\.dat");
   int seen = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(GetParam().gameDir) / "dat1")) {
     const std::string name = entry.path().filename().string();

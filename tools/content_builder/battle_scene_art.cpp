@@ -86,7 +86,7 @@ int writeEnemies(const morak::Edition& edition, const fs::path& sourceDir,
     const EnemyCell& cell = cells[i];
     const auto art = painters.find(cell.name);
     const std::string where = table.string() + ", row " + std::to_string(i + 1) + ": ";
-    if (art == painters.end()) continue;  // DEVSKIP
+    if (art == painters.end()) throw BuildError(where + "no picture for " + cell.name);
     if (art->second.frames != cell.frames) {
       throw BuildError(where + cell.name + " has " + std::to_string(cell.frames) +
                        " frames, its picture " + std::to_string(art->second.frames));

@@ -311,19 +311,21 @@ void serpentBody(const Brush& b, const Poly& spine, double w0, double w1, Rgb ba
 }
 
 Poly wispTail(Pt top, double hw, double length, int seed, double sway) {
-  Path p({top.x - hw, top.y});
-  const double bottom = top.y + length;
-  p.cubic({top.x - hw * 1.1, top.y + length * 0.4}, {top.x - hw * 0.8 + sway * 0.5, bottom - 10},
-          {top.x - hw * 0.9 + sway, bottom});
+  // Narrow at the shoulders, flaring out and tattered at the hem.
+  const double bottom = top.y + length, tw = hw * 0.6;
+  Path p({top.x - tw, top.y});
+  p.cubic({top.x - hw * 1.05, top.y + length * 0.35},
+          {top.x - hw + sway * 0.5, bottom - length * 0.2}, {top.x - hw + sway, bottom});
   constexpr int kTatters = 4;
   for (int i = 0; i < kTatters; ++i) {
-    const double x0 = top.x - hw * 0.9 + sway + (hw * 1.8) * (i + 0.5) / kTatters;
-    const double x1 = top.x - hw * 0.9 + sway + (hw * 1.8) * (i + 1.0) / kTatters;
-    p.to({x0, bottom - length * (0.15 + 0.15 * noise(seed, i))});
+    const double x0 = top.x - hw + sway + (hw * 2) * (i + 0.5) / kTatters;
+    const double x1 = top.x - hw + sway + (hw * 2) * (i + 1.0) / kTatters;
+    p.to({x0, bottom - length * (0.12 + 0.12 * noise(seed, i))});
     p.to({x1, bottom - length * 0.05 * noise(seed, i, 1)});
   }
-  p.cubic({top.x + hw * 0.8 + sway * 0.5, bottom - 10}, {top.x + hw * 1.1, top.y + length * 0.4},
-          {top.x + hw, top.y});
+  p.cubic({top.x + hw + sway * 0.5, bottom - length * 0.2},
+          {top.x + hw * 1.05, top.y + length * 0.35}, {top.x + tw, top.y});
+  p.quad({top.x, top.y - tw * 0.5}, {top.x - tw, top.y});
   return p.poly();
 }
 

@@ -304,6 +304,31 @@ void speedLines(const Brush& b, Pt c, double length, double spread, int count, i
   }
 }
 
+Poly flameShape(Pt base, double s, double lean, double width) {
+  const double w = s * width;
+  const Pt tip{base.x + lean * s, base.y - s};
+  Path p(base);
+  p.cubic({base.x + w * 1.3, base.y}, {base.x + w * 1.1, base.y - s * 0.45},
+          {base.x + w * 0.35 + lean * s * 0.5, base.y - s * 0.62});
+  p.quad({base.x + w * 0.55 + lean * s * 0.7, base.y - s * 0.8}, tip);
+  p.quad({base.x - w * 0.15 + lean * s * 0.6, base.y - s * 0.72},
+         {base.x - w * 0.25 + lean * s * 0.45, base.y - s * 0.55});
+  p.quad({base.x - w * 0.55 + lean * s * 0.6, base.y - s * 0.68},
+         {base.x - w * 0.6 + lean * s * 0.75, base.y - s * 0.82});
+  p.cubic({base.x - w * 1.35, base.y - s * 0.5}, {base.x - w * 1.25, base.y}, base);
+  return p.poly();
+}
+
+void flame(const Brush& b, Pt base, double size, double lean, const FlameLook& look) {
+  const Poly outer = flameShape(base, size, lean);
+  b.shape(outer, linear({base.x, base.y - size}, look.middle, base, look.outer), kFine);
+  const Pt inner{base.x + lean * size * 0.1, base.y - size * 0.04};
+  b.fill(flameShape(inner, size * 0.68, lean * 0.9),
+         linear({inner.x, inner.y - size * 0.68}, mix(look.middle, look.core, 0.6), inner,
+                look.middle));
+  b.fill(flameShape({inner.x, inner.y - size * 0.02}, size * 0.4, lean * 0.8), solid(look.core));
+}
+
 void glowDisc(const Brush& b, Pt c, double r, Rgb inner, Rgb outer) {
   b.fill(circle(c, r), radial(c, r, inner, outer));
 }

@@ -118,6 +118,13 @@ void muzzleFlash(const Brush& b, Pt at, double size, double angle);
 void swoosh(const Brush& b, Pt c, double r, double a0, double a1, double thick);
 // Short lines behind something moving fast to the right.
 void speedLines(const Brush& b, Pt c, double length, double spread, int count, int seed);
+// A flame standing on `base`, `size` high, leaning by `lean` (its tip moves
+// lean * size sideways): outer, middle and core layers, the outer one inked.
+struct FlameLook {
+  Rgb outer = rgb(220, 60, 20), middle = rgb(250, 160, 40), core = rgb(255, 244, 190);
+};
+Poly flameShape(Pt base, double size, double lean, double width = 0.36);
+void flame(const Brush& b, Pt base, double size, double lean, const FlameLook& look = {});
 // A soft glow: rings from `outer` to `inner` (opaque, drawn under a shining thing).
 void glowDisc(const Brush& b, Pt c, double r, Rgb inner, Rgb outer);
 
