@@ -184,7 +184,7 @@ void sealedVault(Canvas& c) {
   const CourseLook basalt{rgb(66, 60, 70), rgb(20, 16, 22), rgb(96, 88, 100), 0.08, 60, 30};
   wallCourses(c, basalt, 0, -200, 51);
   wallGlow(c, -8, rgb(200, 30, 40), 1.4);
-  vaultDoor(c, 200, -62, 60);
+  vaultDoor(c, 210, -60, 50);
   tileFloor(c, {rgb(58, 52, 64), rgb(44, 40, 50), rgb(16, 12, 18), 0.06, 52}, 52);
   const Brush f(c, floorMap());
   for (double v : {-104.0, 0.0, 104.0, 208.0}) {
@@ -262,8 +262,8 @@ void sanctum(Canvas& c) {
          linear({0, -38}, rgb(255, 236, 150), {0, -30}, rgb(150, 104, 30)));
   w.stroke(Poly{{-10, -38}, {kFieldWidth + 10, -38}}, 1.2, kInk);
   w.stroke(Poly{{-10, -30}, {kFieldWidth + 10, -30}}, 1.2, kInk);
-  banner(c, 150, -150, 52, 100);
-  banner(c, 370, -150, 44, 84);
+  banner(c, 150, -116, 52, 96);
+  banner(c, 370, -84, 44, 70);
   tileFloor(c, {rgb(214, 200, 190), rgb(110, 40, 40), rgb(90, 60, 40), 0.05, 52}, 63);
   // The carpet runs across the whole hall under the middle of the fight.
   const Brush f(c, floorMap());

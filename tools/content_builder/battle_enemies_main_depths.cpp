@@ -22,7 +22,7 @@ void paintAncientBeast(Canvas& c, int frame) {
   const QuadBuild build{88, 46, 50, 12, 10, 30, 42, 26, 34, 12};
   QuadPose pose{86, 0, 0, 0, 0.1, 0.05, 0};
   if (frame == 1) pose = {78, -0.08, 4, 0, 0.35, -0.35, -0.1};
-  if (frame == 2) pose = {90, -0.06, 6, 8, 0.5, 0.35, 0.2};
+  if (frame == 2) pose = {88, -0.06, 6, 4, 0.5, 0.3, 0.2};
   const QuadRig rig = quadRig(build, pose);
   const Rgb hide = rgb(120, 70, 56), bone = rgb(226, 214, 180);
   QuadLook look{hide, rgb(160, 110, 86), rgb(70, 50, 44), true};
@@ -138,7 +138,7 @@ void paintChimera(Canvas& c, int frame) {
 //     and rings of glyphs round the barrel.
 
 void paintMagicCannon(Canvas& c, int frame) {
-  const Brush b = ground(c, 4, 1.25).moved(44, 0);
+  const Brush b = ground(c, 4, 1.05).moved(48, 0);
   const Rgb stone = rgb(150, 140, 124), bronze = rgb(190, 140, 70), crystal = rgb(220, 90, 240);
   b.shape(Path({-46, 0}).to({-38, -22}).to({30, -22}).to({40, 0}).poly(), stone);
   for (int i = 0; i < 4; ++i) b.fill(circle({-26 + i * 17.0, -11}, 3), shade(stone, 0.7));
@@ -174,9 +174,9 @@ void paintMagicCannon(Canvas& c, int frame) {
                 rgb(255, 230, 140));
   }
   if (frame == 2) {
-    glowDisc(gun, {70, 0}, 14, rgb(255, 255, 255), crystal);
-    gun.stroke(Poly{{70, 0}, {90, 0}}, 10, crystal);
-    gun.stroke(Poly{{70, 0}, {90, 0}}, 4, rgb(255, 240, 255));
+    glowDisc(gun, {70, 0}, 10, rgb(255, 255, 255), crystal);
+    gun.stroke(Poly{{70, 0}, {76, 0}}, 10, crystal);
+    gun.stroke(Poly{{70, 0}, {76, 0}}, 4, rgb(255, 240, 255));
   }
 }
 
@@ -186,8 +186,8 @@ void paintMagicCannon(Canvas& c, int frame) {
 void paintShadow(Canvas& c, int frame) {
   const Brush base = ground(c, 54, 1);
   double dx = 0, tilt = 0;
-  if (frame == 1) dx = -6, tilt = -0.22;
-  if (frame == 2) dx = 8, tilt = 0.12;
+  if (frame == 1) dx = 0, tilt = -0.16;
+  if (frame == 2) dx = 4, tilt = 0.06;
   const Brush b = base.moved(dx, 0).turned(tilt, {0, -20});
   const Rgb dark = rgb(40, 30, 60), edge = rgb(130, 90, 190);
   const Poly body = wispTail({0, -128}, 26, 126, 27, frame == 1 ? 14 : -6);
@@ -211,8 +211,8 @@ void paintShadow(Canvas& c, int frame) {
     }
   };
   Pt far{-22, -70}, near{24, -66};
-  if (frame == 1) far = {-28, -118}, near = {12, -120};
-  if (frame == 2) far = {-44, -128}, near = {46, -130};
+  if (frame == 1) far = {-20, -116}, near = {12, -120};
+  if (frame == 2) far = {-40, -128}, near = {40, -128};
   arm({-10, -112}, far, 0.8);
   const Brush head = b.moved(4, -136);
   head.shape(Path({-10, 8})
@@ -349,18 +349,18 @@ void paintGhostKnight(Canvas& c, int frame) {
           {42, 5, rgb(200, 240, 255), rgb(40, 50, 90), rgb(150, 184, 206)});
   };
   drawHuman(b.moved(0, -6), rig, look, faceOf(frame));
-  if (frame == 2) swoosh(b.moved(0, -6), rig.chest, 36, -2.1, 0.5, 8);
+  if (frame == 2) swoosh(b.moved(0, -6), rig.chest, 30, -2.1, 0.5, 8);
 }
 
 // --- 古代竜の幼生: a young dragon, red, yellow-bellied, wings half grown; it
 //     breathes fire.
 
 void paintDragon(Canvas& c, int frame) {
-  const Brush b = ground(c, 0, 1.15);
+  const Brush b = ground(c, 0, 1.05);
   const QuadBuild build{74, 38, 38, 11, 26, 18, 34, 20, 56, 16};
-  QuadPose pose{76, 0.1, 0, 0, 0.15, 0.05, 0.3};
-  if (frame == 1) pose = {72, -0.05, 4, 0, 0.4, -0.5, 0};
-  if (frame == 2) pose = {68, 0.22, 0, 8, 0.75, 0.45, 0.5};
+  QuadPose pose{82, 0.1, 0, 0, 0.15, 0.05, 0.3};
+  if (frame == 1) pose = {82, -0.05, 4, 0, 0.4, -0.5, 0};
+  if (frame == 2) pose = {78, 0.1, 0, 6, 0.75, 0.5, 0.5};
   const QuadRig rig = quadRig(build, pose);
   const Rgb red = rgb(196, 60, 40), belly = rgb(240, 200, 90), membrane = rgb(150, 50, 50);
   QuadLook look{red, belly, rgb(120, 40, 30)};
@@ -373,7 +373,7 @@ void paintDragon(Canvas& c, int frame) {
   };
   look.back = [&](const Brush& t, const QuadRig& r) {
     const double spread = frame == 1 ? 0.4 : frame == 2 ? 1.2 : 0.9;
-    batWing(t, {r.body.x - 4, r.body.y - 16}, 66, spread, shade(red, 0.8), membrane, true);
+    batWing(t, {r.body.x - 4, r.body.y - 16}, 56, spread, shade(red, 0.8), membrane, true);
     const Brush body = t.moved(r.body.x, r.body.y).turned(r.bodyAngle);
     for (int i = 0; i < 5; ++i) {
       const double a = kPi * (1.25 + i * 0.1);
@@ -392,12 +392,12 @@ void paintDragon(Canvas& c, int frame) {
     if (frame == 2) {
       const Brush fire = h.moved(34, 6).turned(kPi / 2 + r.jaw * 0.3);
       const FlameLook breath{rgb(220, 60, 20), rgb(255, 170, 40), rgb(255, 250, 200)};
-      flame(fire, {0, 6}, 40, 0, breath);
+      flame(fire, {0, 6}, 34, 0, breath);
     }
   };
   drawQuad(b, rig, look, faceOf(frame));
   const double spread = frame == 1 ? 0.2 : frame == 2 ? 1.0 : 0.7;
-  batWing(b, {rig.body.x + 8, rig.body.y - 18}, 58, spread, red, shade(membrane, 1.15), true);
+  batWing(b, {rig.body.x + 8, rig.body.y - 18}, 50, spread, red, shade(membrane, 1.15), true);
 }
 
 }  // namespace

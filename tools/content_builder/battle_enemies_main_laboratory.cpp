@@ -19,7 +19,7 @@ const Rgb kArmyRed = rgb(190, 36, 36);
 void paintDrone(Canvas& c, int frame) {
   const Brush base = ground(c, 60, 1);
   double tilt = 0, dx = 0;
-  if (frame == 1) tilt = -0.35, dx = -6;
+  if (frame == 1) tilt = -0.35, dx = 0;
   if (frame == 2) tilt = 0.12, dx = 2;
   const Brush b = base.moved(dx, -62).turned(tilt);
   const Rgb hull = rgb(76, 86, 80), light = rgb(200, 204, 196);
@@ -59,9 +59,9 @@ void paintDrone(Canvas& c, int frame) {
   if (frame == 2) {
     // The shock arcs forward.
     const Brush beam = b.moved(28, 11);
-    beam.stroke(Poly{{0, 0}, {40, 2}}, 7, rgb(80, 200, 255));
-    beam.stroke(Poly{{0, 0}, {40, 2}}, 3, rgb(240, 255, 255));
-    beam.inked(Poly{{0, 0}, {8, -5}, {16, 3}, {24, -4}, {32, 4}, {40, 0}}, 1.2, rgb(230, 250, 255));
+    beam.stroke(Poly{{0, 0}, {32, 2}}, 7, rgb(80, 200, 255));
+    beam.stroke(Poly{{0, 0}, {32, 2}}, 3, rgb(240, 255, 255));
+    beam.inked(Poly{{0, 0}, {7, -5}, {13, 3}, {19, -4}, {26, 4}, {32, 0}}, 1.2, rgb(230, 250, 255));
   }
 }
 
@@ -114,7 +114,7 @@ void helmetedHead(const Brush& h, double R, Rgb shell, Rgb skin, Face face, bool
 }
 
 void paintSpecialForces(Canvas& c, int frame) {
-  const Brush b = ground(c, 30, 1.42);
+  const Brush b = ground(c, 32, 1.42);
   HumanPose pose{0.05, 2, 0, 12, 0.3, 1.9, 0.9, 1.75, 0.05};
   double aim = -0.35;
   if (frame == 1) pose = {-0.16, 2, -2, 9, -0.1, 0.9, 0.3, 1.1, -0.35}, aim = -1.1;
@@ -142,7 +142,7 @@ void paintSpecialForces(Canvas& c, int frame) {
     eye(h, {4.2, -2}, {1.7, rgb(60, 60, 70)}, face);
   };
   look.nearHand = [&](const Brush& t, const HumanRig& r) {
-    longGun(gripAt(t, r.nearHand, aim), {rgb(50, 52, 56), rgb(70, 56, 44), 30, true, false, true},
+    longGun(gripAt(t, r.nearHand, aim), {rgb(50, 52, 56), rgb(70, 56, 44), 27, true, false, true},
             frame == 2);
   };
   drawHuman(b, rig, look, faceOf(frame));
@@ -151,7 +151,7 @@ void paintSpecialForces(Canvas& c, int frame) {
 void paintGuard(Canvas& c, int frame) {
   // Frames 0 and 2 alternate while he sprays the party: the same aim, the
   // second one with the flash and the kick.
-  const Brush b = ground(c, 30, 1.42);
+  const Brush b = ground(c, 32, 1.42);
   HumanPose pose{0.08, 3, 0, 14, 0.35, 1.9, 0.95, 1.75, 0.05};
   double aim = -0.03;
   if (frame == 1) pose = {-0.16, 2, -2, 9, -0.1, 0.9, 0.3, 1.1, -0.35}, aim = -1.0;
@@ -186,7 +186,7 @@ void paintGuard(Canvas& c, int frame) {
   };
   look.nearHand = [&](const Brush& t, const HumanRig& r) {
     longGun(gripAt(t, r.nearHand, aim),
-            {rgb(36, 38, 40), rgb(36, 38, 40), 32, true, true, false, true}, frame == 2);
+            {rgb(36, 38, 40), rgb(36, 38, 40), 28, true, true, false, true}, frame == 2);
   };
   look.front = [&](const Brush& t, const HumanRig& r) {
     // The armband on the near sleeve.

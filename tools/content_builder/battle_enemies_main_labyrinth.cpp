@@ -84,7 +84,7 @@ void paintSkeleton(Canvas& c, int frame) {
   blade(gripAt(b, r.nearHand, sword),
         {30, 5, rgb(150, 140, 120), rgb(80, 60, 40), rgb(150, 110, 60), BladeShape::Straight});
   bones(b, {r.nearShoulder, r.nearElbow, r.nearHand}, 2.6, 1);
-  if (frame == 2) swoosh(b, r.chest, 30, -2.0, 0.5, 6);
+  if (frame == 2) swoosh(b, r.chest, 26, -2.0, 0.5, 6);
 }
 
 // --- 墓守の犬: a gaunt black hound of the graves, ribs showing, a spiked
@@ -157,7 +157,7 @@ void paintEvilSpirit(Canvas& c, int frame) {
   };
   Pt nearHand{22, -62}, farHand{-14, -58};
   if (frame == 1) nearHand = {10, -96}, farHand = {-24, -100};
-  if (frame == 2) nearHand = {50, -92}, farHand = {30, -76};
+  if (frame == 2) nearHand = {44, -92}, farHand = {28, -76};
   if (frame == 3) nearHand = {44, -120}, farHand = {-40, -118};
   arm({-6, -96}, {(farHand.x - 6) / 2 - 6, (farHand.y - 96) / 2 + 4}, farHand, 0.75);
   const Brush head = b.moved(4, -116).turned(frame == 3 ? -0.25 : 0);
@@ -198,7 +198,7 @@ void paintMummy(Canvas& c, int frame) {
   const Brush b = ground(c, 46, 1.6);
   HumanPose pose{0.08, 1, 0, 9, 1.2, 1.45, 1.1, 1.4, 0.1};
   if (frame == 1) pose = {-0.16, 2, -2, 8, 0.3, 0.6, 0.1, 0.4, -0.35};
-  if (frame == 2) pose = {0.3, 4, 5, 14, 1.75, 1.5, 1.65, 1.5, 0.15};
+  if (frame == 2) pose = {0.3, 4, 2, 14, 1.75, 1.5, 1.65, 1.5, 0.15};
   const HumanRig rig = humanRig({10, 7.5, 31, 17, 16, 24, 23, 8, 0.95}, pose);
   const Rgb wrap = rgb(214, 200, 160);
   HumanLook look;
@@ -279,14 +279,14 @@ void paintWisp(Canvas& c, int frame) {
 //     claws; it springs at the party.
 
 void paintGargoyle(Canvas& c, int frame) {
-  const Brush b = ground(c, 58, 1.25);
+  const Brush b = ground(c, 64, 1.25);
   // The plinth it keeps watch from.
   const Rgb stone = rgb(128, 132, 140);
   b.shape(rect(-30, -16, 56, 16), rgb(104, 100, 96));
   b.shape(rect(-34, -20, 64, 6), rgb(120, 116, 110), kFine);
   HumanPose pose{0.45, 22, 0, 12, 0.9, 0.3, 0.5, 0.1, -0.3};
   double wing = 0.9, lift = -20, dx = 0;
-  if (frame == 1) pose = {0.1, 20, -4, 12, 0.2, -0.2, -0.1, -0.3, -0.7}, wing = 0.4;
+  if (frame == 1) pose = {0.1, 20, 0, 12, 0.2, -0.2, -0.1, -0.3, -0.7}, wing = 0.6;
   if (frame == 2)
     pose = {0.7, 10, 0, 18, 1.9, 1.7, 1.6, 1.5, -0.3}, wing = 1.1, lift = -26, dx = 14;
   const Brush g = b.moved(dx, lift);

@@ -73,7 +73,7 @@ void paintWorm(Canvas& c, int frame) {
 void paintSlime(Canvas& c, int frame) {
   const Brush b = ground(c, 50, 1);
   double w = 40, h = 52, lean = 0;
-  if (frame == 1) w = 50, h = 36, lean = -6;
+  if (frame == 1) w = 46, h = 36, lean = -4;
   if (frame == 2) w = 40, h = 56, lean = 18;
   const Rgb body = rgb(150, 82, 190);
   Path p({-w, 0});
@@ -155,7 +155,7 @@ void paintBat(Canvas& c, int frame) {
 //     tank top, an assault rifle with wooden furniture.
 
 void paintMercenary(Canvas& c, int frame) {
-  const Brush b = ground(c, 30, 1.4);
+  const Brush b = ground(c, 34, 1.4);
   HumanPose pose{0.02, 1, 0, 11, 0.3, 1.9, 0.7, 1.7, 0};
   double aim = -0.6;
   if (frame == 1) pose = {-0.16, 2, -2, 9, -0.1, 0.9, 0.3, 1.1, -0.35}, aim = -1.1;
@@ -200,7 +200,7 @@ void paintMercenary(Canvas& c, int frame) {
     h.fill(rect(-R * 0.88, -R * 0.75, R * 1.8, R * 0.18), rgb(70, 60, 40));
   };
   look.nearHand = [&](const Brush& t, const HumanRig& r) {
-    longGun(gripAt(t, r.nearHand, aim), {rgb(56, 58, 60), rgb(140, 86, 44), 30}, frame == 2);
+    longGun(gripAt(t, r.nearHand, aim), {rgb(56, 58, 60), rgb(140, 86, 44), 27}, frame == 2);
   };
   drawHuman(b, rig, look, faceOf(frame));
 }
@@ -209,7 +209,7 @@ void paintMercenary(Canvas& c, int frame) {
 //     and a hide shield.
 
 void paintLizardman(Canvas& c, int frame) {
-  const Brush b = ground(c, 50, 1.45);
+  const Brush b = ground(c, 56, 1.45);
   HumanPose pose{0.15, 3, 0, 13, 0.7, 1.6, 0.6, 1.4, 0};
   double sword = -1.1;
   if (frame == 1) pose = {-0.14, 3, -2, 10, 0.1, 0.5, 0.2, 0.9, -0.35}, sword = 1.4;
@@ -259,7 +259,7 @@ void paintLizardman(Canvas& c, int frame) {
     blade(gripAt(t, r.nearHand, sword),
           {30, 6, rgb(210, 214, 220), rgb(80, 50, 30), rgb(170, 140, 70), BladeShape::Curved});
   };
-  if (frame == 2) swoosh(b, rig.chest, 30, -2.0, 0.5, 7);
+  if (frame == 2) swoosh(b, rig.chest, 25, -2.0, 0.5, 7);
   drawHuman(b, rig, look, faceOf(frame));
 }
 
@@ -283,7 +283,7 @@ void paintSnake(Canvas& c, int frame) {
     neck = {{110, -22}, {100, -56}, {106, -88}, {122, -104}}, head = {134, -110}, tilt = 0.3,
     jaw = 0.9;
   if (frame == 3)
-    neck = {{110, -22}, {118, -40}, {138, -52}, {154, -48}}, head = {164, -44}, tilt = 0.35,
+    neck = {{110, -22}, {118, -40}, {134, -52}, {146, -48}}, head = {154, -44}, tilt = 0.35,
     jaw = 1.0;
   serpentBody(b, concat(neck, Poly{head}), 22, 15, back, belly, mark, 3);
   const Brush h = b.moved(head.x - 6, head.y).turned(tilt);
@@ -305,7 +305,7 @@ void paintHydra(Canvas& c, int frame) {
   const Brush b = ground(c, 0, 1);
   const Rgb skin = rgb(50, 120, 100), belly = rgb(220, 190, 100), mark = rgb(30, 80, 70);
   const double lunge = frame == 2 ? 1 : 0, recoil = frame == 1 ? 1 : 0;
-  serpentBody(b, {{70, -50}, {40, -40}, {18, -30}, {6, -14}, {20, -6}}, 30, 6, skin, belly, mark,
+  serpentBody(b, {{70, -50}, {40, -40}, {22, -30}, {12, -14}, {26, -6}}, 30, 6, skin, belly, mark,
               9);
   // Legs, the body, then the necks from the back ones to the front.
   const Rgb dark = shade(skin, 0.7);

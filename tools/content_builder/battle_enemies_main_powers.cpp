@@ -29,7 +29,7 @@ void paintStatue(Canvas& c, int frame) {
   double spear = -1.45;
   if (frame == 1) pose = {-0.12, 1, -2, 10, 0.3, 2.2, 0.6, 1.2, -0.3}, spear = -1.8;
   if (frame == 2) pose = {0.3, 5, 6, 18, 1.55, 1.6, 1.0, 1.5, 0.1}, spear = 0.05;
-  const Brush s = b.moved(0, -28).sub(Affine{}.scaled(1.55, 1.55));
+  const Brush s = b.moved(0, -28).sub(Affine{}.scaled(1.45, 1.45));
   const HumanRig rig = humanRig({13, 10, 30, 17, 16, 24, 23, 8.5, 1.2}, pose);
   HumanLook look;
   look.shirt = bronze;
@@ -73,7 +73,7 @@ void paintStatue(Canvas& c, int frame) {
   look.nearHand = [&](const Brush& t, const HumanRig& r) {
     const Brush g = gripAt(t, r.nearHand, spear);
     g.inked(Poly{{-26, 0}, {34, 0}}, 2.6, rgb(120, 90, 50));
-    g.shape(leaf({32, 0}, {48, 0}, 7), gold, kFine);
+    g.shape(leaf({32, 0}, {44, 0}, 7), gold, kFine);
     g.shape(rect(28, -3, 4, 6), gold, kFine);
   };
   drawHuman(s, rig, look, faceOf(frame));
@@ -84,12 +84,12 @@ void paintStatue(Canvas& c, int frame) {
 //     orb itself, bat wings, yellow eyes. It raises a claw and strikes.
 
 void paintBaal(Canvas& c, int frame) {
-  const Brush b = ground(c, 90, 1);
+  const Brush b = ground(c, 92, 0.92);
   double lean = 0, dx = 0, wing = 0.8;
   Pt claw{40, -80}, elbow{34, -104};
   if (frame == 1) lean = -0.14, dx = -6, claw = {24, -118}, elbow = {30, -110}, wing = 0.3;
   if (frame == 2) lean = -0.12, dx = -4, claw = {-6, -186}, elbow = {20, -160}, wing = 1.3;
-  if (frame == 3) lean = 0.25, dx = 8, claw = {86, -60}, elbow = {60, -110}, wing = 1.1;
+  if (frame == 3) lean = 0.15, dx = 6, claw = {76, -76}, elbow = {56, -116}, wing = 1.1;
   const Brush g = b.moved(dx, 0).turned(lean, {0, -40});
   const Rgb skin = rgb(150, 40, 56), dark = rgb(90, 20, 40), horn = rgb(236, 220, 190);
   batWing(g, {-12, -132}, 68, wing, dark, rgb(110, 30, 50), true);
@@ -101,9 +101,13 @@ void paintBaal(Canvas& c, int frame) {
   b.moved(dx * 0.5, 0)
       .stroke(Path({18, -70}).quad({10, -50}, {24, -30}).poly(), 1.4, rgb(120, 0, 20));
   // The torso out of the orb.
-  const Poly torso = Path({-26, -66})
-                         .cubic({-34, -110}, {-30, -140}, {-6, -146})
-                         .cubic({20, -148}, {32, -120}, {26, -66})
+  // Broad shoulders narrowing to the waist where he grows out of the orb.
+  const Poly torso = Path({-22, -66})
+                         .quad({-26, -100}, {-38, -126})
+                         .quad({-40, -146}, {-14, -148})
+                         .to({18, -148})
+                         .quad({40, -146}, {34, -124})
+                         .quad({22, -100}, {22, -66})
                          .poly();
   g.shape(torso, skin);
   for (int i = 0; i < 3; ++i)
@@ -158,7 +162,7 @@ void paintDestroyerShadow(Canvas& c, int frame) {
   const Brush b = ground(c, 88, 0.9);
   double dx = 0, tilt = 0;
   if (frame == 1) dx = -6, tilt = -0.14;
-  if (frame == 2) dx = 6, tilt = 0.1;
+  if (frame == 2) dx = 4, tilt = 0.06;
   const Brush g = b.moved(dx, 0).turned(tilt, {0, -60});
   const Rgb smoke = rgb(50, 30, 70), violet = rgb(150, 90, 220);
   const Poly body = wispTail({0, -150}, 58, 148, 37, frame == 1 ? 16 : -8);
@@ -177,7 +181,7 @@ void paintDestroyerShadow(Canvas& c, int frame) {
   g.shape(circle({0, -106}, heart * 0.6), rgb(255, 80, 60), kFine);
   Pt far{-56, -96}, near{56, -92};
   if (frame == 1) far = {-60, -150}, near = {40, -150};
-  if (frame == 2) far = {-70, -170}, near = {84, -130};
+  if (frame == 2) far = {-64, -166}, near = {72, -128};
   for (const auto& [from, to] :
        {std::pair<Pt, Pt>{{-44, -136}, far}, std::pair<Pt, Pt>{{44, -136}, near}}) {
     g.shape(tube({from, {(from.x + to.x) / 2, (from.y + to.y) / 2 + 14}, to}, 16, 8), smoke);
@@ -245,14 +249,32 @@ void paintMorak(Canvas& c, int frame) {
                          .quad({-62, -90}, {-58, -150})
                          .poly();
   g.shape(trunk, armour);
+  // Plates over the chest and a skirt of them over the hips.
+  g.pushClip(trunk);
+  for (double y : {-124.0, -100.0, -76.0}) {
+    g.stroke(Path({-60, y}).quad({0, y + 10}, {60, y}).poly(), 1.4, shade(armour, 0.6));
+  }
+  g.popClip();
+  for (int i = 0; i < 5; ++i) {
+    const double x = -34 + i * 17.0;
+    g.shape(Poly{{x - 9, -46}, {x + 9, -46}, {x + 7, -22}, {x, -18}, {x - 7, -22}},
+            shade(armour, 0.85 + 0.05 * (i % 2)), kFine);
+  }
   g.stroke(Path({-40, -128}).quad({0, -112}, {40, -128}).poly(), 2, red);
   g.stroke(Poly{{-16, -70}, {-30, -110}}, 1.6, red);
   g.stroke(Poly{{16, -70}, {30, -110}}, 1.6, red);
   const double core = face == Face::Fierce ? 16 : face == Face::Hurt ? 7 : 11;
   glowDisc(g, {0, -92}, core + 6, rgb(255, 200, 180), rgb(100, 0, 10));
   g.shape(circle({0, -92}, core * 0.55), red, kFine);
-  for (double side : {-1.0, 1.0})
-    g.shape(lump({side * 56, -148}, 22, 16, 50 + static_cast<int>(side), 0.06, 5), dark);
+  for (double side : {-1.0, 1.0}) {
+    const Pt s{side * 56, -148};
+    for (int k = 0; k < 3; ++k) {
+      const double x = s.x + side * (k * 9.0 - 6);
+      g.shape(Poly{{x - 5, s.y - 8}, {x + side * 6, s.y - 30 + k * 4.0}, {x + 5, s.y - 8}},
+              rgb(150, 146, 156), kFine);
+    }
+    g.shape(lump(s, 22, 16, 50 + static_cast<int>(side), 0.06, 5), dark);
+  }
   // The head: great horns, a visor with a red slit and the gem above it.
   const Brush head = g.moved(0, -164).turned(frame == 1 ? -0.1 : 0);
   hornPair(head, 34, rgb(120, 116, 126));

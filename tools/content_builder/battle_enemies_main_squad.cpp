@@ -27,7 +27,7 @@ SnatcherPose snatcherPose(int frame) {
     case 1:
       return {{-0.16, 2, -2, 10, -0.1, 0.9, 0.3, 1.1, -0.35}, -1.0};
     case 2:  // raises the gun, stock first
-      return {{-0.05, 3, -2, 13, 2.3, 2.9, 2.1, 2.7, -0.15}, -2.0};
+      return {{-0.05, 3, -2, 13, 2.1, 2.6, 1.9, 2.5, -0.15}, -1.75};
     case 3:  // and brings the stock down
       return {{0.35, 6, 6, 17, 1.6, 1.1, 1.3, 0.9, 0.1}, 2.2};
     case 4:  // a grenade from the belt
@@ -155,8 +155,8 @@ void paintRufus(Canvas& c, int frame) {
   HumanPose pose{0.0, 1, 0, 10, 0.5, 1.0, -0.6, 1.6, -0.05};
   double sword = 1.15;
   if (frame == 1) pose = {-0.16, 2, -2, 9, -0.2, 0.3, -0.6, 0.3, -0.35}, sword = 1.9;
-  if (frame == 2) pose = {-0.1, 3, -2, 13, 2.5, 3.2, -0.4, 0.6, -0.1}, sword = -2.5;
-  if (frame == 3) pose = {0.3, 6, 3, 17, 1.25, 1.2, -0.8, -0.4, 0.1}, sword = 0.45;
+  if (frame == 2) pose = {-0.1, 3, -2, 13, 2.4, 3.0, -0.4, 0.6, -0.1}, sword = -2.2;
+  if (frame == 3) pose = {0.3, 6, 2, 17, 1.2, 1.1, -0.8, -0.4, 0.1}, sword = 0.6;
   const HumanRig rig = humanRig({12, 9, 32, 17, 16, 25, 24, 8.5, 1.05}, pose);
   const Rgb uniform = rgb(62, 64, 72);
   HumanLook look;
@@ -194,7 +194,7 @@ void paintRufus(Canvas& c, int frame) {
   };
   if (frame == 3) {
     // One wide cut that sweeps the whole party.
-    swoosh(b, {rig.chest.x - 6, rig.chest.y + 10}, 50, -1.2, 0.9, 12);
+    swoosh(b, {rig.chest.x - 6, rig.chest.y + 10}, 42, -1.2, 0.9, 12);
     speedLines(b, {rig.nearHand.x - 10, rig.nearHand.y}, 20, 16, 3, 34);
   }
   drawHuman(b, rig, look, faceOf(frame));

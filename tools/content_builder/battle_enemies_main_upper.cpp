@@ -16,7 +16,7 @@ void paintRat(Canvas& c, int frame) {
   const Brush b = ground(c, 0, 1);
   const QuadBuild build{50, 30, 21, 6, 6, 20, 30, 19, 40, 5};
   QuadPose pose{52};
-  if (frame == 1) pose = {45, -0.08, 2, 0, 0.3, -0.3};
+  if (frame == 1) pose = {50, -0.08, 2, 0, 0.3, -0.3};
   if (frame == 2) pose = {60, 0.22, 0, 10, 0.6, 0.12};
   const QuadRig rig = quadRig(build, pose);
   const Rgb fur = rgb(122, 106, 96), pink = rgb(226, 150, 150);
@@ -63,7 +63,7 @@ void paintBee(Canvas& c, int frame) {
   double tilt = 0, curl = 0, dx = 0, flap = 0;
   if (frame == 1) tilt = -0.3, dx = -8, flap = 0.5;
   if (frame == 2) tilt = 0.25, dx = 8, curl = -1.9, flap = -0.3;
-  const Brush body = b.moved(62 + dx, -64).turned(tilt);
+  const Brush body = b.moved(62 + dx, -58).turned(tilt);
   const Rgb amber = rgb(236, 180, 40), black = rgb(40, 30, 26);
   insectWing(body, {-2, -10}, 46, -2.3 + flap, rgb(170, 210, 230));
   // Legs hanging under the thorax.
@@ -98,7 +98,7 @@ void paintBee(Canvas& c, int frame) {
 // --- 毒吐きトカゲ: a frilled lizard, green with violet spots, that spits venom.
 
 void paintLizard(Canvas& c, int frame) {
-  const Brush b = ground(c, 0, 0.92);
+  const Brush b = ground(c, 4, 0.9);
   const QuadBuild build{58, 22, 16, 6, 10, 14, 30, 15, 55, 12};
   QuadPose pose{70};
   if (frame == 1) pose = {64, -0.05, 2, 0, 0.35, -0.35, 0};
@@ -155,11 +155,11 @@ void paintLizard(Canvas& c, int frame) {
 // --- 盗掘者: a grave robber: hood, scarf over the face, a sack of loot, a pick.
 
 void paintRobber(Canvas& c, int frame) {
-  const Brush b = ground(c, 40, 1.45);
+  const Brush b = ground(c, 42, 1.45);
   HumanPose pose{0.12, 1, 0, 10, 0.5, 2.5, -0.2, 0.3, 0.1};
   double pick = -2.55;
-  if (frame == 1) pose = {-0.16, 2, -2, 8, -0.2, 0.3, -0.5, -0.2, -0.3}, pick = 1.2;
-  if (frame == 2) pose = {0.35, 4, 6, 14, 1.3, 0.9, 1.2, 0.9, 0.2}, pick = 1.25;
+  if (frame == 1) pose = {-0.1, 2, 2, 8, -0.2, 0.3, -0.5, -0.2, -0.3}, pick = 1.2;
+  if (frame == 2) pose = {0.35, 4, 4, 14, 1.05, 0.55, 0.95, 0.55, 0.2}, pick = 1.45;
   const HumanRig rig = humanRig({}, pose);
   const Rgb cloth = rgb(128, 112, 88), hood = rgb(96, 84, 70);
   HumanLook look;
@@ -199,7 +199,7 @@ void paintRobber(Canvas& c, int frame) {
   look.nearHand = [&](const Brush& t, const HumanRig& r) {
     pickaxe(gripAt(t, r.nearHand, pick), 26, rgb(140, 100, 60), rgb(150, 150, 156));
   };
-  if (frame == 2) swoosh(b, rig.chest, 32, -1.9, 0.4, 6);
+  if (frame == 2) swoosh(b, rig.chest, 27, -1.9, 0.4, 6);
   drawHuman(b, rig, look, faceOf(frame));
 }
 
@@ -221,8 +221,8 @@ void rockPart(const Brush& b, Pt c, double rx, double ry, int seed, double tone 
 void paintGolem(Canvas& c, int frame) {
   const Brush base = ground(c, 72, 1);
   double lean = 0, dx = 0;
-  if (frame == 1) lean = -0.12, dx = -8;
-  if (frame == 2) lean = 0.14, dx = 8;
+  if (frame == 1) lean = -0.1, dx = 0;
+  if (frame == 2) lean = 0.12, dx = 4;
   const Brush b = base.moved(dx, 0).turned(lean, {0, -10});
   // Far arm, legs, torso, head, near arm.
   rockPart(b, {-34, -112}, 16, 14, 1, 0.7);
@@ -294,11 +294,11 @@ void chiefHead(const Brush& t, const HumanRig& r, Face face) {
 }
 
 void paintChief(Canvas& c, int frame) {
-  const Brush b = ground(c, 38, 1.62);
+  const Brush b = ground(c, 44, 1.6);
   HumanPose pose{0.05, 1, 0, 12, 0.55, 1.0, -0.4, 0.9, 0};
   double sword = 0.9;
   if (frame == 1) pose = {-0.16, 2, -1, 9, -0.3, 0.2, -0.6, 0.1, -0.3}, sword = 1.9;
-  if (frame == 2) pose = {0.35, 5, 6, 16, 0.9, 0.7, -0.8, -0.5, 0.15}, sword = 1.25;
+  if (frame == 2) pose = {0.35, 5, 4, 16, 0.9, 0.7, -0.8, -0.5, 0.15}, sword = 1.35;
   const HumanBuild build{13, 10, 31, 17, 16, 24, 23, 8.5, 1.2};
   const HumanRig rig = humanRig(build, pose);
   const Rgb coat = rgb(140, 34, 40);
@@ -332,7 +332,7 @@ void paintChief(Canvas& c, int frame) {
     blade(gripAt(t, r.nearHand, sword),
           {38, 7, rgb(210, 214, 220), rgb(60, 36, 24), rgb(220, 180, 70), BladeShape::Broad});
   };
-  if (frame == 2) swoosh(b, rig.chest, 34, -2.2, 0.5, 8);
+  if (frame == 2) swoosh(b, rig.chest, 30, -2.2, 0.5, 8);
   drawHuman(b, rig, look, faceOf(frame));
 }
 

@@ -26,7 +26,7 @@ void longGun(const Brush& g, const GunLook& k, bool firing) {
     g.shape(rect(l * 0.1, -8, l * 0.3, 3.4), shade(k.metal, 0.7), kFine);
     g.fill(ellipse({l * 0.4, -6.3}, 0.8, 1.5), rgb(120, 200, 255));
   }
-  if (firing) muzzleFlash(g, {l, -2}, 11, 0);
+  if (firing) muzzleFlash(g, {l, -2}, 10, 0);
 }
 
 void pistol(const Brush& g, Rgb metal, bool firing) {
