@@ -10,12 +10,11 @@
 #include "data/picture_check.h"
 #include "data/problems.h"
 #include "platform/picture_io.h"
+#include "state/numbers.h"
 #include "state/tables.h"
 
 namespace morak {
 namespace {
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 TEST(BattleSheets, EveryEnemyRowHasASheetOfItsCell) {
   const DataFolder data(MORAK_GAME_DIR, mainEdition());
@@ -29,7 +28,7 @@ TEST(BattleSheets, EveryEnemyRowHasASheetOfItsCell) {
   const Tables tables = readTables(files);
   for (int row = 1; row <= files.enemyRows; ++row) {
     const EnemyRecord& e = tables.EnemyTable[row];
-    const std::string name = data.name("dat1", "enemy" + twoDigits(row) + ".dat");
+    const std::string name = data.name("dat1", "enemy" + zeroPadded(2, row) + ".dat");
     const auto sheet = plat::readPictureFile(data.path(name));
     ASSERT_TRUE(sheet) << name << " (" << e.name << ") is missing";
     EXPECT_EQ(sheet->width(), e.cellWidth * e.frames) << name << " (" << e.name << ")";

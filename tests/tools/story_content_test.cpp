@@ -1,9 +1,8 @@
-// The story's and the battle's pictures and the event sounds in the built
-// game tree, checked against the catalogue script writers pick them from
-// (PICTURES.md of each edition): every entry exists with the size and form it
-// claims, masked pictures draw cleanly over what is behind them and leave it
-// showing in every frame, every sound is playable and as long as listed, and
-// no event or battle picture goes uncatalogued.
+// The story's pictures and event sounds in the built game tree, checked
+// against the catalogue script writers pick them from (PICTURES.md of each
+// edition): every entry exists with the size and form it claims, masked
+// pictures draw cleanly over the view and leave it showing, every sound is
+// playable and as long as listed, and no event picture goes uncatalogued.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -98,18 +96,19 @@ std::pair<int, int> coverage(const plat::Surface& pic, int x0, int w, int h) {
   return {opaque, clear};
 }
 
-// The frames a form lays out: the story's overlays and portraits, or the
-// battle's sheets ("3 frames": that many frames side by side, each image
-// above its mask).
+// The frame layout a catalogued form promises, given the whole picture's
+// size; "sheet of N" (or "N frames") is N equal frames side by side, images
+// above masks.
 std::optional<MaskedSheet> sheetOf(const std::string& form, const plat::Surface& pic) {
   if (form == "masked") return MaskedSheet{300, 300, 1};
   if (form == "portrait") return MaskedSheet{240, 300, 3};
-  static const std::regex frames("([1-9][0-9]*) frames?");
   std::smatch m;
-  if (!std::regex_match(form, m, frames)) return std::nullopt;
-  const int n = std::stoi(m[1]);
-  if (pic.width() % n != 0 || pic.height() % 2 != 0) return std::nullopt;
-  return MaskedSheet{pic.width() / n, pic.height() / 2, n};
+  if (std::regex_match(form, m, std::regex("sheet of ([1-9][0-9]*)")) ||
+      std::regex_match(form, m, std::regex("([1-9][0-9]*) frames"))) {
+    const int frames = std::stoi(m[1]);
+    return MaskedSheet{pic.width() / frames, pic.height() / 2, frames};
+  }
+  return std::nullopt;
 }
 
 TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
@@ -122,16 +121,16 @@ TEST_P(StoryCatalogue, EveryPictureHasItsSizeAndForm) {
         << at(e);
     if (e.form == "opaque") continue;
     const std::optional<MaskedSheet> sheet = sheetOf(e.form, *pic);
-    ASSERT_TRUE(sheet) << at(e) << ": form " << e.form << " is unknown or does not fit the size";
+    ASSERT_TRUE(sheet) << at(e) << ": unknown form " << e.form;
     Problems problems;
     EXPECT_TRUE(checkMaskedPicture(data, "dat1/" + e.file, *sheet, problems))
         << at(e) << (problems.empty() ? "" : ": " + formatProblem(problems.list().front()));
-    // Something is drawn in every frame, and what is behind shows around it.
+    // Something is drawn in every frame, and the view shows around it.
     for (int f = 0; f < sheet->frames; ++f) {
       const auto [opaque, clear] =
           coverage(*pic, f * sheet->frameWidth, sheet->frameWidth, sheet->frameHeight);
       EXPECT_GT(opaque, 0) << at(e) << " frame " << f << " is empty";
-      EXPECT_GT(clear, 0) << at(e) << " frame " << f << " hides everything behind it";
+      EXPECT_GT(clear, 0) << at(e) << " frame " << f << " hides the whole view";
     }
   }
 }
@@ -157,12 +156,12 @@ TEST_P(StoryCatalogue, EverySoundPlaysForItsListedLength) {
 TEST_P(StoryCatalogue, EveryEventPictureIsCatalogued) {
   std::vector<std::string> listed;
   for (const Entry& e : rows_) listed.push_back(e.file);
-  // The names the script commands, the party panel, the scenes and the
-  // battle load.
-  const std::regex eventPicture(GetParam().edition().prefix +
-                                "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3]|enemy[0-9][0-9]|"
-                                "effect[0-9][0-9]|bb[0-9][0-9])"
-                                "\\.dat");
+  // The names the script commands, the party panel, the scenes, the battle
+  // and the equipment screens load.
+  const std::regex eventPicture(
+      GetParam().edition().prefix +
+      "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3]|w[1-3][12][0-9]|item[0-9][0-9]|"
+      "wepon[AB][0-9]|enemy[0-9][0-9]|effect[0-9][0-9]|bb[0-9][0-9])\\.dat");
   int seen = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(GetParam().gameDir) / "dat1")) {
     const std::string name = entry.path().filename().string();

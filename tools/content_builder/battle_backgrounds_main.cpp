@@ -8,7 +8,7 @@
 
 #include "battle_stage.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -293,4 +293,4 @@ std::vector<BackgroundArt> mainBattleBackgrounds() {
   };
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

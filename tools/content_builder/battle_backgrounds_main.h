@@ -6,7 +6,7 @@
 
 #include "canvas.h"
 
-namespace art::foe {
+namespace art::fray {
 
 constexpr int kFieldWidth = 610, kFieldHeight = 412;
 
@@ -17,4 +17,4 @@ struct BackgroundArt {
 
 std::vector<BackgroundArt> mainBattleBackgrounds();
 
-}  // namespace art::foe
+}  // namespace art::fray

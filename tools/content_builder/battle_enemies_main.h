@@ -7,7 +7,7 @@
 
 #include "canvas.h"
 
-namespace art::foe {
+namespace art::fray {
 
 using EnemyPainter = void (*)(Canvas& c, int frame);
 
@@ -28,4 +28,4 @@ std::vector<EnemyArt> depthEnemies();
 std::vector<EnemyArt> squadLeaders();
 std::vector<EnemyArt> ruinPowers();
 
-}  // namespace art::foe
+}  // namespace art::fray

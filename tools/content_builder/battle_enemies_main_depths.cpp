@@ -5,10 +5,10 @@
 #include <numbers>
 
 #include "battle_enemies_main.h"
-#include "foe_bodies.h"
-#include "foe_gear.h"
+#include "fray_bodies.h"
+#include "fray_gear.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -411,4 +411,4 @@ std::vector<EnemyArt> depthEnemies() {
   };
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "battle_enemies_main.h"
-#include "foe_bodies.h"
-#include "foe_gear.h"
+#include "fray_bodies.h"
+#include "fray_gear.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 const Rgb kBone = rgb(232, 222, 196);
@@ -354,4 +354,4 @@ std::vector<EnemyArt> labyrinthEnemies() {
   };
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "battle_enemies_main.h"
-#include "foe_bodies.h"
-#include "foe_gear.h"
+#include "fray_bodies.h"
+#include "fray_gear.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 // --- 地底ワーム: a pale ringed worm rising from a mound of earth, a round maw
@@ -359,4 +359,4 @@ std::vector<EnemyArt> lowerRuinEnemies() {
   };
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "battle_enemies_main.h"
-#include "foe_bodies.h"
-#include "foe_gear.h"
+#include "fray_bodies.h"
+#include "fray_gear.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 const Rgb kArmyRed = rgb(190, 36, 36);
@@ -209,4 +209,4 @@ std::vector<EnemyArt> squadLeaders() {
   };
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "battle_enemies_main.h"
-#include "foe_bodies.h"
-#include "foe_gear.h"
+#include "fray_bodies.h"
+#include "fray_gear.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 // --- ジャイアントラット: a dog-sized rat, scruffy, red-eyed, yellow incisors.
@@ -346,4 +346,4 @@ std::vector<EnemyArt> upperRuinEnemies() {
   };
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "battle_backgrounds_main.h"
-#include "battle_effects.h"
 #include "battle_enemies_main.h"
 #include "build_io.h"
+#include "effect_sheets.h"
 #include "platform/picture_io.h"
 #include "platform/text_file.h"
+#include "state/numbers.h"
 
 namespace build {
 namespace {
@@ -43,13 +44,13 @@ std::vector<EnemyCell> readEnemyCells(const fs::path& path, int rows) {
   return cells;
 }
 
-std::map<std::string, art::foe::EnemyArt> enemyPainters() {
-  std::map<std::string, art::foe::EnemyArt> byName;
+std::map<std::string, art::fray::EnemyArt> enemyPainters() {
+  std::map<std::string, art::fray::EnemyArt> byName;
   for (const auto& group :
-       {art::foe::upperRuinEnemies(), art::foe::lowerRuinEnemies(), art::foe::labyrinthEnemies(),
-        art::foe::laboratoryEnemies(), art::foe::depthEnemies(), art::foe::squadLeaders(),
-        art::foe::ruinPowers()}) {
-    for (const art::foe::EnemyArt& e : group) byName.emplace(e.name, e);
+       {art::fray::upperRuinEnemies(), art::fray::lowerRuinEnemies(), art::fray::labyrinthEnemies(),
+        art::fray::laboratoryEnemies(), art::fray::depthEnemies(), art::fray::squadLeaders(),
+        art::fray::ruinPowers()}) {
+    for (const art::fray::EnemyArt& e : group) byName.emplace(e.name, e);
   }
   return byName;
 }
@@ -64,7 +65,7 @@ void flashFrame(plat::Surface& sheet, int x0, int w, int h) {
   }
 }
 
-plat::Surface enemySheet(const EnemyCell& cell, const art::foe::EnemyArt& art) {
+plat::Surface enemySheet(const EnemyCell& cell, const art::fray::EnemyArt& art) {
   plat::Surface sheet(cell.width * cell.frames, cell.height * 2);
   for (int f = 0; f < cell.frames; ++f) {
     art::Canvas c(cell.width, cell.height);
@@ -74,8 +75,6 @@ plat::Surface enemySheet(const EnemyCell& cell, const art::foe::EnemyArt& art) {
   flashFrame(sheet, cell.width, cell.width, cell.height);
   return sheet;
 }
-
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 int writeEnemies(const morak::Edition& edition, const fs::path& sourceDir,
                  const fs::path& dat1Dir) {
@@ -91,26 +90,27 @@ int writeEnemies(const morak::Edition& edition, const fs::path& sourceDir,
       throw BuildError(where + cell.name + " has " + std::to_string(cell.frames) +
                        " frames, its picture " + std::to_string(art->second.frames));
     }
-    writeFile(dat1Dir / (edition.prefix + "enemy" + twoDigits(static_cast<int>(i) + 1) + ".dat"),
+    writeFile(dat1Dir / (edition.prefix + "enemy" + morak::zeroPadded(2, static_cast<int>(i) + 1) +
+                         ".dat"),
               plat::encodeBmp(enemySheet(cell, art->second)));
   }
   return static_cast<int>(cells.size());
 }
 
 int writeEffects(const morak::Edition& edition, const fs::path& dat1Dir) {
-  for (int n = 1; n <= art::foe::kEffects; ++n) {
-    writeFile(dat1Dir / (edition.prefix + "effect" + twoDigits(n) + ".dat"),
-              plat::encodeBmp(art::foe::effectSheet(n)));
+  for (int n = 1; n <= art::fray::kEffects; ++n) {
+    writeFile(dat1Dir / (edition.prefix + "effect" + morak::zeroPadded(2, n) + ".dat"),
+              plat::encodeBmp(art::fray::effectSheet(n)));
   }
-  return art::foe::kEffects;
+  return art::fray::kEffects;
 }
 
 int writeBackgrounds(const morak::Edition& edition, const fs::path& dat1Dir) {
-  const auto backgrounds = art::foe::mainBattleBackgrounds();
-  for (const art::foe::BackgroundArt& bg : backgrounds) {
-    art::Canvas c(art::foe::kFieldWidth, art::foe::kFieldHeight);
+  const auto backgrounds = art::fray::mainBattleBackgrounds();
+  for (const art::fray::BackgroundArt& bg : backgrounds) {
+    art::Canvas c(art::fray::kFieldWidth, art::fray::kFieldHeight);
     bg.paint(c);
-    plat::Surface s(art::foe::kFieldWidth, art::foe::kFieldHeight);
+    plat::Surface s(art::fray::kFieldWidth, art::fray::kFieldHeight);
     c.resolveOpaque(s, 0, 0);
     writeFile(dat1Dir / (edition.prefix + bg.file), plat::encodeBmp(s));
   }

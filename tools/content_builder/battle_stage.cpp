@@ -5,7 +5,7 @@
 
 #include "battle_backgrounds_main.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 constexpr double kAlong = 72.0 / 104, kBack = 16.0 / 104;
@@ -111,4 +111,4 @@ void pillar(Canvas& c, double x, const PillarLook& look) {
   c.stroke(Poly{side[0], side[1], side[2]}, 1.2, kInk, false);
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -5,9 +5,9 @@
 // out on those two axes and every tile line runs with the formation. The
 // back wall stands where each row begins; it rises straight up from a base
 // line that climbs gently to the right.
-#include "foe_kit.h"
+#include "fray_kit.h"
 
-namespace art::foe {
+namespace art::fray {
 
 // Floor design units: u along the rows (towards the party's side of the
 // screen), v back across the rows, both in pixels of a slot step (104).
@@ -57,4 +57,4 @@ void pillar(Canvas& c, double x, const PillarLook& look);
 // pillar's width, b up from its foot), for carving and torches.
 Brush pillarFront(Canvas& c, double x, const PillarLook& look);
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -4,7 +4,7 @@
 // they grow, flash and fade.
 #include "platform/surface.h"
 
-namespace art::foe {
+namespace art::fray {
 
 constexpr int kEffects = 17;
 constexpr int kEffectSize = 100;
@@ -13,4 +13,4 @@ constexpr int kEffectSize = 100;
 int effectFrames(int n);
 plat::Surface effectSheet(int n);
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -2,9 +2,9 @@
 // What the armed enemies carry. Everything is drawn at a grip: the brush's
 // origin is the hand and its x axis points along the weapon, in the design
 // units of a figure 100 high.
-#include "foe_kit.h"
+#include "fray_kit.h"
 
-namespace art::foe {
+namespace art::fray {
 
 struct GunLook {
   Rgb metal = rgb(58, 60, 64);
@@ -17,9 +17,8 @@ struct GunLook {
 };
 // A long gun held at its grip: stock behind the hand, barrel ahead.
 void longGun(const Brush& g, const GunLook& look, bool firing);
-void pistol(const Brush& g, Rgb metal, bool firing);
 
-enum class BladeShape { Straight, Curved, Broad, Knife };
+enum class BladeShape { Straight, Curved, Broad };
 struct BladeLook {
   double length = 40, width = 5;
   Rgb steel = rgb(200, 206, 214), hilt = rgb(90, 60, 40), guard = rgb(190, 150, 60);
@@ -34,4 +33,4 @@ void roundShield(const Brush& b, double r, Rgb face, Rgb rim, Rgb boss);
 // A hand grenade centred on the brush origin; the pin's ring beside it when pulled.
 void handGrenade(const Brush& b, double r, bool pinPulled);
 
-}  // namespace art::foe
+}  // namespace art::fray

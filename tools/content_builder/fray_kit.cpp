@@ -1,11 +1,11 @@
-#include "foe_kit.h"
+#include "fray_kit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -333,4 +333,4 @@ void glowDisc(const Brush& b, Pt c, double r, Rgb inner, Rgb outer) {
   b.fill(circle(c, r), radial(c, r, inner, outer));
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -1,8 +1,8 @@
-#include "foe_gear.h"
+#include "fray_gear.h"
 
 #include <cmath>
 
-namespace art::foe {
+namespace art::fray {
 
 void longGun(const Brush& g, const GunLook& k, bool firing) {
   const double l = k.length;
@@ -29,12 +29,6 @@ void longGun(const Brush& g, const GunLook& k, bool firing) {
   if (firing) muzzleFlash(g, {l, -2}, 10, 0);
 }
 
-void pistol(const Brush& g, Rgb metal, bool firing) {
-  g.shape(Poly{{-2, 0}, {2, 0}, {1, 7}, {-3, 7}}, shade(metal, 0.7), kFine);
-  g.shape(Poly{{-3, -4}, {12, -4}, {12, -0.5}, {-3, 0.5}}, metal, kFine);
-  if (firing) muzzleFlash(g, {12, -2.3}, 9, 0);
-}
-
 void blade(const Brush& g, const BladeLook& k) {
   const double l = k.length, w = k.width;
   g.shape(tube({{-5, 0}, {2, 0}}, 3.2, 3.2), k.hilt, kFine);
@@ -57,9 +51,6 @@ void blade(const Brush& g, const BladeLook& k) {
       edge = p.poly();
       break;
     }
-    case BladeShape::Knife:
-      edge = {{3, -w / 2}, {l * 0.8, -w / 2}, {l, -w * 0.1}, {l * 0.6, w / 2}, {3, w / 2}};
-      break;
   }
   g.shape(edge, linear({0, -w}, shade(k.steel, 1.2), {0, w}, shade(k.steel, 0.75)), kFine);
   g.stroke(Poly{{5, -w * 0.1}, {l * 0.75, -w * 0.1}}, w * 0.12, rgb(255, 255, 255));
@@ -95,4 +86,4 @@ void handGrenade(const Brush& b, double r, bool pinPulled) {
   if (!pinPulled) b.stroke(circle({-r * 0.7, -r * 1.25}, r * 0.4), 0.9, rgb(200, 200, 190), true);
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

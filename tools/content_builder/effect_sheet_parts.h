@@ -2,9 +2,9 @@
 // Pieces the effect sheets are built from: bursts, sparks, bolts, smoke and
 // splashes, all drawn opaque (the sheets have no half-transparency), with
 // the thin ink edge of the sprites, centred where the brush puts them.
-#include "foe_kit.h"
+#include "fray_kit.h"
 
-namespace art::foe {
+namespace art::fray {
 
 struct Tones {
   Rgb outer, middle, core;
@@ -33,4 +33,4 @@ void ghost(const Brush& b, Pt c, double size, int seed, Rgb colour);
 void grenadeBlast(const Brush& b, int frame);
 void greatBlast(const Brush& b, int frame);
 
-}  // namespace art::foe
+}  // namespace art::fray

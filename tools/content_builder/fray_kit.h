@@ -8,7 +8,7 @@
 #include "canvas.h"
 #include "shapes.h"
 
-namespace art::foe {
+namespace art::fray {
 
 constexpr Rgb kInk = rgb(40, 24, 20);
 constexpr double kLine = 2.0;  // outline width in frame pixels, whatever the part's scale
@@ -128,4 +128,4 @@ void flame(const Brush& b, Pt base, double size, double lean, const FlameLook& l
 // A soft glow: rings from `outer` to `inner` (opaque, drawn under a shining thing).
 void glowDisc(const Brush& b, Pt c, double r, Rgb inner, Rgb outer);
 
-}  // namespace art::foe
+}  // namespace art::fray

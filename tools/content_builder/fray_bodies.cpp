@@ -1,10 +1,10 @@
-#include "foe_bodies.h"
+#include "fray_bodies.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -329,4 +329,4 @@ Poly wispTail(Pt top, double hw, double length, int seed, double sway) {
   return p.poly();
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -1,11 +1,11 @@
-#include "battle_effect_parts.h"
+#include "effect_sheet_parts.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "story_kit.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -173,4 +173,4 @@ void grenadeBlast(const Brush& b, int frame) { blast(b, frame, 1.0, 130); }
 
 void greatBlast(const Brush& b, int frame) { blast(b, frame, 1.25, 140); }
 
-}  // namespace art::foe
+}  // namespace art::fray

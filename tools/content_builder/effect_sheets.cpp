@@ -1,11 +1,11 @@
-#include "battle_effects.h"
+#include "effect_sheets.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "battle_effect_parts.h"
+#include "effect_sheet_parts.h"
 
-namespace art::foe {
+namespace art::fray {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -288,4 +288,4 @@ plat::Surface effectSheet(int n) {
   return sheet;
 }
 
-}  // namespace art::foe
+}  // namespace art::fray

@@ -6,9 +6,9 @@
 // enemies of one plan still look nothing alike.
 #include <functional>
 
-#include "foe_kit.h"
+#include "fray_kit.h"
 
-namespace art::foe {
+namespace art::fray {
 
 // --- People -----------------------------------------------------------------
 // Design units: 100 from the soles (y = 0) to the crown, facing right.
@@ -151,4 +151,4 @@ void serpentBody(const Brush& b, const Poly& spine, double w0, double w1, Rgb ba
 // A trailing lower body of mist, tattered at the bottom edge.
 Poly wispTail(Pt top, double halfWidth, double length, int seed, double sway);
 
-}  // namespace art::foe
+}  // namespace art::fray
