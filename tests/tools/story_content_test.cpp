@@ -161,7 +161,7 @@ TEST_P(StoryCatalogue, EveryEventPictureIsCatalogued) {
   const std::regex eventPicture(
       GetParam().edition().prefix +
       "(h[1-9]|v[0-9][0-9]|b[0-9][0-9]|st[1-9]|op[1-3]|w[1-3][12][0-9]|item[0-9][0-9]|"
-      "wepon[AB][0-9])\\.dat");
+      "wepon[AB][0-9]|enemy[0-9][0-9]|effect[0-9][0-9]|bb[0-9][0-9])\\.dat");
   int seen = 0;
   for (const auto& entry : fs::directory_iterator(fs::path(GetParam().gameDir) / "dat1")) {
     const std::string name = entry.path().filename().string();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle_scene_art.h"
 #include "battle_side.h"
 #include "battle_sounds.h"
 #include "build_io.h"
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     const int pictures = build::writePictures(edition, out / "dat1") +
                          build::writeFieldPictures(edition, out / "dat1") +
                          build::writeSideBattlePictures(edition, source, out / "dat1") +
-                         build::writePartyArt(edition, source, out / "dat1");
+                         build::writePartyArt(edition, source, out / "dat1") +
+                         build::writeBattleSceneArt(edition, source, out / "dat1");
     const int sounds =
         build::writeSounds(edition, out / "snd") + build::writeBattleSounds(edition, out / "snd");
     const build::StoryCount story = build::writeStory(edition, out / "dat1", out / "snd");
