@@ -79,6 +79,18 @@ struct TitleLook {
   unsigned starSeed = 0;
 };
 
+// An item as the item frame describes it and uses it outside battle.
+struct ItemEntry {
+  enum class Use { None, Hp, Mp, Full, Ammo };
+  std::string text;    // the description's first line
+  std::string detail;  // a second line, empty for none; "%" is the item's amount
+  Use use = Use::None;
+  // 0: used on the member the player picks. Otherwise it always goes to this
+  // member (1..3), and is usable and fully described only while they are in
+  // the party.
+  int member = 0;
+};
+
 struct Edition {
   EditionId id = EditionId::Main;
   std::string prefix;          // before every data, picture, sound and help file name
@@ -96,6 +108,9 @@ struct Edition {
   int enemyRows = 38;
   int ammoCounters = 1;
   std::vector<int> newGameAmmo;
+  // What the ammunition box fills the second counter with (its gunner's
+  // magazine); 0 where there is no second gunner.
+  int secondGunnerLoad = 0;
   std::vector<MemberStart> party;
   int maps = 6;
   int areas = 5;
@@ -122,6 +137,9 @@ struct Edition {
   // Menus.
   std::vector<int> statusPortraits;     // portrait number by status page 1..
   std::vector<std::string> placeNames;  // by area, for the save slots
+  // The item frame's descriptions, by item number from 1; it pages through
+  // exactly these.
+  std::vector<ItemEntry> items;
 
   // Scenes.
   std::vector<SceneLine> opening;

@@ -33,4 +33,15 @@ inline SceneLine withPicture(std::string picture, SceneLine l) {
 }
 }  // namespace scene
 
+namespace item {
+// An item the item frame only describes.
+inline ItemEntry kept(std::string text, std::string detail = {}) {
+  return {std::move(text), std::move(detail), ItemEntry::Use::None, 0};
+}
+// One used on the member the player picks, or always on `member`.
+inline ItemEntry used(std::string text, std::string detail, ItemEntry::Use use, int member = 0) {
+  return {std::move(text), std::move(detail), use, member};
+}
+}  // namespace item
+
 }  // namespace morak

@@ -140,6 +140,22 @@ Edition makeMainEdition() {
 
   e.statusPortraits = {1, 2, 3};
   e.placeNames = {"", "Gamma", "Lambda", "Epsilon", "Lab", "Saint"};
+  using Use = ItemEntry::Use;
+  const ItemEntry treasure = item::kept("古代の遺産", "高値で売れる");
+  // Item 13 has no row in the item table: a key the story hands over.
+  e.items = {item::used("携帯食", "体力を%回復する", Use::Hp),
+             item::used("軍隊で使用される救急セット", "体力を%回復する", Use::Hp),
+             item::used("ビタミンを主とした服用薬", "ゼロの精神力を%回復する", Use::Mp, 2),
+             item::used("液体燃料が入ったタンク", "ミロクのエネルギーを%回復する", Use::Mp, 3),
+             item::used("古代の遺産", "全回復", Use::Full),
+             item::used("弾薬の入った箱", "装備している銃の弾数を一杯まで回復する", Use::Ammo),
+             treasure,
+             treasure,
+             treasure,
+             item::kept("人間の血液で出来ている玉"),
+             item::kept("賢者メリルが作ったとされる鏡"),
+             item::kept("ワープゲートを開く鍵"),
+             item::kept("研究施設のロックされた扉を開くキー")};
 
   e.opening = {
       clear(2000),

@@ -23,6 +23,7 @@ Edition makeSideEdition() {
   e.itemRows = 6;
   e.ammoCounters = 2;
   e.newGameAmmo = {18, 12};
+  e.secondGunnerLoad = 12;
   // The second gunner starts at the first grade of his arts (level 10) with
   // the experience that level stands for (k = 11: 11 * 10^2). The third record
   // is never used and is left blank.
@@ -98,6 +99,14 @@ Edition makeSideEdition() {
   // Its hero has the first portrait and its gunner the third.
   e.statusPortraits = {1, 3, 3};
   e.placeNames = {"", "Dick＆Jimmy", "beauty:beast", "Messiah double X"};
+  using Use = ItemEntry::Use;
+  // The grenade only works in battle; the two keys open doors in the story.
+  e.items = {item::used("携帯食", "体力を%回復する", Use::Hp),
+             item::used("軍隊で使用される救急セット", "体力を%回復する", Use::Hp),
+             item::used("弾薬の入った箱", "装備している銃の弾数を一杯まで回復する", Use::Ammo),
+             item::kept("ハンドグレネード", "敵全体にダメージを与える"),
+             item::kept("パイプの中に隠されていた鍵"),
+             item::kept("白骨死体が持っていた鍵")};
 
   e.opening = {
       clear(2000),

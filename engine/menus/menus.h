@@ -3,6 +3,8 @@
 // by its own install function: the home-base menu, the field menu, the status
 // pager, equipment, items, the weapon shop, the slot chooser and the movement
 // arrows.
+#include <string>
+
 #include "core/engine.h"
 #include "window/field_window.h"
 
@@ -30,6 +32,28 @@ void openEquipment(Engine& engine, FieldWindow& window, MenuFrame from);
 void openItems(Engine& engine, FieldWindow& window);
 // The weapon shop, opened from the home-base menu after the shopkeeper's scene.
 void openShop(Engine& engine, FieldWindow& window);
+// The item frame's page for item ItemSel: its picture, description and count,
+// and whether it can be used.
+void ShowItem(Engine& engine, FieldWindow& window);
+// Weapon WeaponCat/WeaponIdx in the equipment frame, marked when equipped.
+void ShowEquip(Engine& engine, FieldWindow& window);
+// Weapon WeaponCat/WeaponIdx in the shop, with its price.
+void ShowShopItem(Engine& engine, FieldWindow& window);
+
+// The item or weapon picture dat1/<prefix><name> over the view; the control
+// takes the picture's size.
+void showIandW(Engine& engine, FieldWindow& window, const std::string& name);
+
+// The weapon of a category (0 blades, 1 guns) at an index in it, from 1.
+int weaponNumber(int category, int index);
+// Its picture file (without the edition prefix).
+std::string weaponPicture(int category, int index);
+// The name of a gun type (a weapon's kind); empty for any other kind.
+std::string gunTypeName(int kind);
+// A menu scene (family 2: a member explaining a weapon, the dealer talking)
+// run over a frame, which is back when the scene ends.
+void runFrameScene(Engine& engine, FieldWindow& window, MenuFrame frame, int number);
+
 // The slot chooser in load or save mode, opened from a menu it returns to.
 void openSlotChooser(Engine& engine, FieldWindow& window, MenuFrame from, bool save);
 // The slot chooser from the title's LOAD GAME and the game-over window's

@@ -71,6 +71,9 @@ class FieldWindow : public MessageLine,
   // --- window variables ---
   int ReturnFrame = 0;
   int StatusPage = 1;
+  int ItemSel = 1;    // the item the item frame shows
+  int WeaponCat = 0;  // the equipment and shop category: 0 blades, 1 guns
+  int WeaponIdx = 1;  // the weapon's place in its category, from 1
 
   // Why a typed name cannot be used, or empty when it can.
   static std::string nameProblem(const std::string& name);
