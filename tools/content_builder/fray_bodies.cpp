@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace art::fray {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 Pt add(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt turn(Pt v, double r) {

@@ -61,8 +61,8 @@ GunArt m16a2() {
 
 GunArt g3() {
   GunArt g;
-  const Rgb green = rgb(62, 76, 56);
-  g.body = [green](Canvas& c, const Place& at, const Pen& pen) {
+  constexpr Rgb green = rgb(62, 76, 56);
+  g.body = [](Canvas& c, const Place& at, const Pen& pen) {
     buttStock(c, at, pen, -12, -50, 2, green, rgb(30, 30, 34));
     pistolGrip(c, at, pen, green);
     triggerGuard(c, at, pen, {{2, -6}, {3, -2}, {10, -2}, {10.5, -6}}, kBlued);
@@ -131,8 +131,8 @@ GunArt ak47() {
 
 GunArt steyrAug() {
   GunArt g;
-  const Rgb green = rgb(96, 110, 78);
-  g.body = [green](Canvas& c, const Place& at, const Pen& pen) {
+  constexpr Rgb green = rgb(96, 110, 78);
+  g.body = [](Canvas& c, const Place& at, const Pen& pen) {
     metal(c, at, pen, rect(14, -14, 27, 3.5), kBlued);
     metal(c, at, pen, rect(40, -15, 5, 5.5), kBlued);
     metal(c, at, pen, {{16, -9}, {20.5, -9}, {21.5, 6}, {16.5, 6}}, green);
@@ -237,7 +237,7 @@ GunArt p90() {
 
 GunArt m60() {
   GunArt g;
-  const Rgb olive = rgb(84, 92, 62);
+  constexpr Rgb olive = rgb(84, 92, 62);
   g.body = [](Canvas& c, const Place& at, const Pen& pen) {
     buttStock(c, at, pen, -12, -44, 0, kPolymer, rgb(30, 30, 34));
     pistolGrip(c, at, pen, kPolymer);
@@ -255,7 +255,7 @@ GunArt m60() {
     c.stroke(at(handle.poly()), 1.2 * at.scale() + pen.line, pen.ink, false);
     c.stroke(at(handle.poly()), 1.2 * at.scale(), kSteel, false);
   };
-  g.magazine = [olive](Canvas& c, const Place& at, const Pen& pen) {
+  g.magazine = [](Canvas& c, const Place& at, const Pen& pen) {
     // The ammunition box and the belt running up into the gun.
     metal(c, at, pen, rect(-6, 2, 15, 12), olive);
     metal(c, at, pen, rect(-7, 1, 17, 3), shade(olive, 0.8));
