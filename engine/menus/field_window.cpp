@@ -278,9 +278,11 @@ bool FieldWindow::onKey(int key) {
 
 plat::Surface FieldWindow::loadPicture(const std::string& sub, const std::string& name) {
   const std::string path = game_.file(sub, name);
-  auto pic = game_.backend.loadPicture(path);
-  if (!pic) throw plat::DataError(path, 0, "the picture is missing or cannot be read");
-  return std::move(*pic);
+  try {
+    return game_.backend.readPicture(path);
+  } catch (const plat::PictureError& e) {
+    throw plat::DataError(path, 0, "the picture is missing or cannot be read: " + e.reason());
+  }
 }
 
 void FieldWindow::loadSheet(plat::Surface& dst, const std::string& slot, const std::string& sub,

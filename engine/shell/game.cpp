@@ -24,7 +24,13 @@ std::string Game::file(const std::string& sub, const std::string& name) const {
 
 void Game::playSound(const std::string& name) { backend.playSound(file("snd", name)); }
 
-void Game::openHelp() { backend.shellOpen(file("html", "index.html")); }
+void Game::openHelp() {
+  const std::string page = file("html", "index.html");
+  if (!backend.shellOpen(page)) {
+    backend.messageBox(edition.caption, "ヘルプを開けませんでした: " + page,
+                       plat::MsgIcon::Warning);
+  }
+}
 
 TitleWindow& Game::title() {
   if (!title_) title_ = std::make_unique<TitleWindow>(*this);
