@@ -122,31 +122,47 @@ void skipGifSubBlocks(const Reader& r, std::size_t& pos) {
   ++pos;
 }
 
+// Each frame carries its own size, which decoders allocate for, so all of
+// them are checked. SDL_image's GIF reader also trusts the rest of the
+// layout (it has been seen to corrupt memory on frames without colours or
+// with impossible code sizes), so anything but a plainly well-formed file is
+// refused here: blocks in order, every frame inside the screen with colours
+// and a code size the format allows, and the trailer at the end.
 PictureHeader gifHeader(const Reader& r) {
   const std::uint32_t w = r.le16(6), h = r.le16(8);
   r.checkSize(w, h);
   const std::uint32_t flags = r.u8(10);
+  const bool globalColours = flags & 0x80;
   std::size_t pos = 13;
-  if (flags & 0x80) pos += 3u << ((flags & 7) + 1);
-  // Each frame carries its own size, which decoders allocate for, so all of
-  // them are checked. Bytes that start no block are skipped, as decoders do.
-  while (pos < r.size()) {
+  if (globalColours) pos += 3u << ((flags & 7) + 1);
+  int frames = 0;
+  for (;;) {
     const std::uint32_t block = r.u8(pos);
     if (block == 0x3B) break;
     if (block == 0x21) {
       pos += 2;
       skipGifSubBlocks(r, pos);
     } else if (block == 0x2C) {
-      r.checkSize(r.le16(pos + 5), r.le16(pos + 7));
+      const std::uint32_t left = r.le16(pos + 1), top = r.le16(pos + 3);
+      const std::uint32_t fw = r.le16(pos + 5), fh = r.le16(pos + 7);
+      r.checkSize(fw, fh);
+      if (left + fw > w || top + fh > h) r.fail("a GIF frame lies outside its screen");
       const std::uint32_t local = r.u8(pos + 9);
       pos += 10;
-      if (local & 0x80) pos += 3u << ((local & 7) + 1);
-      pos += 1;  // the LZW code size
+      if (local & 0x80) {
+        pos += 3u << ((local & 7) + 1);
+      } else if (!globalColours) {
+        r.fail("a GIF frame has no colours");
+      }
+      const std::uint32_t codeSize = r.u8(pos++);
+      if (codeSize < 2 || codeSize > 8) r.fail("a GIF frame has an impossible code size");
       skipGifSubBlocks(r, pos);
+      ++frames;
     } else {
-      ++pos;
+      r.fail("the GIF's blocks are damaged");
     }
   }
+  if (frames == 0) r.fail("the GIF has no frame");
   return {PictureFormat::Gif, w, h};
 }
 

@@ -287,7 +287,10 @@ std::vector<unsigned char> readPictureBytes(const std::string& path) {
 }
 
 Surface loadPictureFile(const std::string& path) {
-  const std::vector<unsigned char> bytes = readPictureBytes(path);
+  return decodePicture(path, readPictureBytes(path));
+}
+
+Surface decodePicture(const std::string& path, const std::vector<unsigned char>& bytes) {
   const PictureHeader header = checkPictureHeader(path, bytes);
   std::optional<Surface> pic;
   switch (header.format) {

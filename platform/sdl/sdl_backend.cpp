@@ -105,7 +105,7 @@ void SdlBackend::setTextInput(int id, bool on, Rect area) { windows_->setTextInp
 TextRenderer& SdlBackend::text() { return *text_; }
 
 Surface SdlBackend::readPicture(const std::string& path) {
-  return decodeWithSdlImage(path, readPictureBytes(path));
+  return decodeWindowPicture(path, readPictureBytes(path));
 }
 
 void SdlBackend::openSound() {

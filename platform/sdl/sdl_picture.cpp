@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/picture_header.h"
+#include "platform/picture_io.h"
 
 namespace plat {
 
@@ -15,20 +16,21 @@ SDL_Surface* loadAs(PictureFormat format, SDL_RWops* rw) {
   switch (format) {
     case PictureFormat::Bmp:
       return IMG_LoadBMP_RW(rw);
-    case PictureFormat::Png:
-      return IMG_LoadPNG_RW(rw);
     case PictureFormat::Jpeg:
       return IMG_LoadJPG_RW(rw);
     case PictureFormat::Gif:
       return IMG_LoadGIF_RW(rw);
+    case PictureFormat::Png:
+      break;
   }
   return nullptr;
 }
 
 }  // namespace
 
-Surface decodeWithSdlImage(const std::string& file, const std::vector<unsigned char>& bytes) {
+Surface decodeWindowPicture(const std::string& file, const std::vector<unsigned char>& bytes) {
   const PictureHeader header = checkPictureHeader(file, bytes);
+  if (header.format == PictureFormat::Png) return decodePicture(file, bytes);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) throw PictureError(file, SDL_GetError());
   SDL_Surface* loaded = loadAs(header.format, rw);

@@ -92,6 +92,21 @@ Bytes gif(std::uint32_t screenW, std::uint32_t screenH, std::uint32_t frameW,
   return b;
 }
 
+// The same bytes with one changed.
+Bytes with(Bytes b, std::size_t at, unsigned char v) {
+  b[at] = v;
+  return b;
+}
+// Where gif() puts its screen flags, its first block after the colours, and
+// its frame's code size.
+constexpr std::size_t kGifFlags = 10, kGifFirstBlock = 19, kGifCodeSize = 37;
+
+Bytes gifWithoutColours() {
+  Bytes b = with(gif(3, 2, 3, 2), kGifFlags, 0);
+  b.erase(b.begin() + 13, b.begin() + kGifFirstBlock);
+  return b;
+}
+
 TEST(PictureHeader, ReadsTheDeclaredSizeOfEachFormat) {
   struct Case {
     const char* what;
@@ -139,6 +154,15 @@ TEST(PictureHeader, RefusesWithTheFileAndTheReason) {
       {"huge GIF frame on a small screen", gif(10, 10, 60000, 60000),
        "chip11.dat: 60000 × 60000 pixels" + tooBig},
       {"huge GIF screen", gif(60000, 60000, 1, 1), "chip11.dat: 60000 × 60000 pixels" + tooBig},
+      {"GIF frame outside its screen", gif(10, 10, 11, 10),
+       "chip11.dat: a GIF frame lies outside its screen"},
+      {"GIF frame without colours", gifWithoutColours(), "chip11.dat: a GIF frame has no colours"},
+      {"GIF code size", with(gif(3, 2, 3, 2), kGifCodeSize, 12),
+       "chip11.dat: a GIF frame has an impossible code size"},
+      {"GIF blocks", with(gif(3, 2, 3, 2), kGifFirstBlock, 0x99),
+       "chip11.dat: the GIF's blocks are damaged"},
+      {"GIF without frames", with(gif(3, 2, 3, 2), kGifFirstBlock, 0x3B),
+       "chip11.dat: the GIF has no frame"},
       {"empty BMP", bmp(0, 5), "chip11.dat: the header declares 0 × 5 pixels"},
       {"negative width", bmp(-5, 5), "chip11.dat: the header declares a negative width"},
       {"JPEG of unknown height", cat(cat(kSoi, sof(0xC0, 8, 0)), kSos),

@@ -362,9 +362,7 @@ TEST_F(PictureFiles, LoadingSaysWhichFileAndWhy) {
   std::ofstream(at("chip11.dat"), std::ios::binary)
       .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
   std::ofstream(at("text.dat")) << "not a picture";
-  const Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3B};
-  std::ofstream(at("anim.dat"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
+  const std::string gif = std::string(MORAK_TEST_DATA) + "/pictures/tiny.gif";
   const struct {
     std::string path, message;
   } cases[] = {
@@ -372,7 +370,7 @@ TEST_F(PictureFiles, LoadingSaysWhichFileAndWhy) {
       {at("missing.dat"), at("missing.dat") + ": the file is missing"},
       {dir_.string(), dir_.string() + ": not a file"},
       {at("text.dat"), at("text.dat") + ": not a BMP, PNG, JPEG or GIF picture"},
-      {at("anim.dat"), at("anim.dat") + ": only BMP and PNG pictures are read here"},
+      {gif, gif + ": only BMP and PNG pictures are read here"},
   };
   for (const auto& c : cases) {
     try {

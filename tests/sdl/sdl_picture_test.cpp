@@ -1,6 +1,6 @@
-// Pictures through SDL_image, the way the game window loads them: the header
-// is checked before SDL_image may allocate anything, and only the formats
-// whose size is read first reach it.
+// Pictures the way the game window loads them: the header is checked before
+// any decoder may allocate anything, and only the formats whose size is read
+// first reach SDL_image.
 #include "sdl_picture.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +26,22 @@ Bytes fixture(const std::string& name) {
   return readPictureBytes(std::string(MORAK_TEST_DATA) + "/pictures/" + name);
 }
 
+// SDL_image has been seen to corrupt memory on a frame with no colour table.
+Bytes fixtureWithoutColours() {
+  Bytes gif = fixture("tiny.gif");
+  gif[10] &= 0x7F;
+  gif.erase(gif.begin() + 13, gif.begin() + 19);
+  return gif;
+}
+
 TEST(SdlPictures, DecodesEachFormatItChecks) {
   const Surface s = numbered(5, 3);
-  EXPECT_EQ(decodeWithSdlImage("a.bmp", encodeBmp(s)), s);
-  EXPECT_EQ(decodeWithSdlImage("a.png", encodePng(s)), s);
-  const Surface gif = decodeWithSdlImage("tiny.gif", fixture("tiny.gif"));
+  EXPECT_EQ(decodeWindowPicture("a.bmp", encodeBmp(s)), s);
+  EXPECT_EQ(decodeWindowPicture("a.png", encodePng(s)), s);
+  const Surface gif = decodeWindowPicture("tiny.gif", fixture("tiny.gif"));
   EXPECT_EQ(gif, Surface(3, 2, 0xFF0000));
   // A JPEG's colours come back close, not exact.
-  const Surface jpeg = decodeWithSdlImage("tiny.jpg", fixture("tiny.jpg"));
+  const Surface jpeg = decodeWindowPicture("tiny.jpg", fixture("tiny.jpg"));
   ASSERT_EQ(jpeg.width(), 3);
   ASSERT_EQ(jpeg.height(), 2);
   for (int y = 0; y < 2; ++y) {
@@ -63,11 +71,12 @@ TEST(SdlPictures, RefusesBeforeDecodingWithTheFileAndTheReason) {
       {"a format SDL_image reads but whose size is not checked",
        Bytes{'P', '6', '\n', '1', ' ', '1', '\n', '2', '5', '5', '\n', 255, 0, 0},
        "chip11.dat: not a BMP, PNG, JPEG or GIF picture"},
-      {"damaged pixels", cutPng, "chip11.dat: damaged or unreadable"},
+      {"a damaged PNG", cutPng, "chip11.dat: the PNG is damaged"},
+      {"a GIF without colours", fixtureWithoutColours(), "chip11.dat: a GIF frame has no colours"},
   };
   for (const auto& c : cases) {
     try {
-      decodeWithSdlImage("chip11.dat", c.bytes);
+      decodeWindowPicture("chip11.dat", c.bytes);
       ADD_FAILURE() << c.what << " was decoded";
     } catch (const PictureError& e) {
       EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << c.what;

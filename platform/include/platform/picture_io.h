@@ -27,6 +27,8 @@ std::vector<unsigned char> readPictureBytes(const std::string& path);
 // A BMP or PNG file, recognised by content and size-checked before decoding.
 // Throws PictureError naming the file and the reason.
 Surface loadPictureFile(const std::string& path);
+// The same for a file's bytes already read; `file` names it in errors.
+Surface decodePicture(const std::string& file, const std::vector<unsigned char>& bytes);
 
 // Convenience wrappers over whole files; `false`/nothing on any failure.
 std::optional<Surface> readPictureFile(const std::string& path);  // BMP or PNG by content
