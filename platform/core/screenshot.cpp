@@ -1,5 +1,8 @@
 #include "platform/screenshot.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +15,16 @@ namespace plat {
 
 namespace {
 
-std::string env(const char* name) {
+// Relative values are invalid under the XDG rules and are ignored.
+std::string absoluteEnv(const char* name) {
   const char* v = std::getenv(name);
-  return v ? v : "";
+  return v && v[0] == '/' ? v : "";
+}
+
+std::string homeFolder() {
+  if (std::string home = absoluteEnv("HOME"); !home.empty()) return home;
+  const passwd* pw = getpwuid(getuid());
+  return pw && pw->pw_dir ? pw->pw_dir : "";
 }
 
 // The desktop writes this file for the shell to read: lines such as
@@ -37,10 +47,10 @@ std::optional<std::string> picturesFromUserDirs(const std::string& file, const s
 }
 
 std::string picturesFolder() {
-  if (std::string pics = env("XDG_PICTURES_DIR"); !pics.empty()) return pics;
-  const std::string home = env("HOME");
+  if (std::string pics = absoluteEnv("XDG_PICTURES_DIR"); !pics.empty()) return pics;
+  const std::string home = homeFolder();
   if (home.empty()) return {};
-  std::string config = env("XDG_CONFIG_HOME");
+  std::string config = absoluteEnv("XDG_CONFIG_HOME");
   if (config.empty()) config = home + "/.config";
   if (auto pics = picturesFromUserDirs(config + "/user-dirs.dirs", home)) return *pics;
   return home + "/Pictures";

@@ -91,7 +91,7 @@ Surface HeadlessBackend::readPicture(const std::string& path) {
 
 bool HeadlessBackend::shellOpen(const std::string& path) {
   shell_.push_back(path);
-  return fileExists(path);
+  return path.find("://") != std::string::npos || fileExists(path);
 }
 
 bool HeadlessBackend::startProgram(const std::string& path) {
