@@ -71,11 +71,11 @@ PictureHeader bmpHeader(const Reader& r) {
     w = static_cast<std::int32_t>(r.le32(kInfo + 4));
     h = static_cast<std::int32_t>(r.le32(kInfo + 8));
   }
-  // A negative height only means the rows run top-down.
   if (w < 0) r.fail("the header declares a negative width");
-  r.checkSize(static_cast<std::uint64_t>(w), static_cast<std::uint64_t>(h < 0 ? -h : h));
-  return {PictureFormat::Bmp, static_cast<std::uint32_t>(w),
-          static_cast<std::uint32_t>(h < 0 ? -h : h)};
+  // A negative height only means the rows run top-down.
+  const std::int64_t rows = h < 0 ? -h : h;
+  r.checkSize(static_cast<std::uint64_t>(w), static_cast<std::uint64_t>(rows));
+  return {PictureFormat::Bmp, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(rows)};
 }
 
 PictureHeader pngHeader(const Reader& r) {

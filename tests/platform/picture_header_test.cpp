@@ -43,7 +43,8 @@ Bytes bmp(std::int32_t w, std::int32_t h) {
 }
 Bytes coreBmp(std::uint32_t w, std::uint32_t h) {
   Bytes b = {'B', 'M'};
-  le(b, 0, 8);
+  le(b, 0, 4);
+  le(b, 0, 4);
   le(b, 26, 4);
   le(b, 12, 4);
   le(b, w, 2);

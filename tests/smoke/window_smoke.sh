@@ -16,7 +16,9 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "$*"; echo "--- game output:"; cat "$work/log"; exit 1; }
 
 # A private copy of the game, with a sound that cannot be played.
-cp -r "$(dirname "$game")" "$work/game"
+mkdir "$work/game"
+cp "$game" "$work/game/"
+for sub in dat1 dat2 snd html; do cp -r "$(dirname "$game")/$sub" "$work/game/"; done
 printf 'RIFF, but no sound' >"$work/game/snd/click.wav"
 # An opener standing in for xdg-open: it notes the request and ends with the
 # status it is told to.
