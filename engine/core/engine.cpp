@@ -1,6 +1,7 @@
 #include "core/engine.h"
 
 #include "platform/paths.h"
+#include "platform/picture_header.h"
 #include "platform/text_file.h"
 
 namespace morak {
@@ -32,14 +33,22 @@ std::string Engine::writableFile(const std::string& sub, const std::string& name
 
 plat::Surface Engine::loadPicture(const std::string& sub, const std::string& name) {
   const std::string path = file(sub, name);
-  auto pic = backend.loadPicture(path);
-  if (!pic) throw plat::DataError(path, 0, "the picture is missing or cannot be read");
-  return std::move(*pic);
+  try {
+    return backend.readPicture(path);
+  } catch (const plat::PictureError& e) {
+    throw plat::DataError(path, 0, "the picture is missing or cannot be read: " + e.reason());
+  }
 }
 
 void Engine::playSound(const std::string& name) { backend.playSound(file("snd", name)); }
 
-void Engine::openHelp() { backend.shellOpen(file("html", "index.html")); }
+void Engine::openHelp() {
+  const std::string page = file("html", "index.html");
+  if (!backend.shellOpen(page)) {
+    backend.messageBox(edition.caption, "ヘルプを開けませんでした: " + page,
+                       plat::MsgIcon::Warning);
+  }
+}
 
 void Engine::quit(int code) { throw plat::ProgramExit{code}; }
 

@@ -1,21 +1,17 @@
 #include "platform/picture_io.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <cstdint>
 #include <fstream>
 
 namespace plat {
 
 namespace {
-
-// No picture of the game comes near this; a header claiming more is damaged
-// or hostile, and refusing it keeps a tiny file from asking for gigabytes.
-constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 
 constexpr std::uint32_t kBiRgb = 0;
 constexpr std::uint32_t kBiBitfields = 3;
@@ -68,21 +64,6 @@ std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
   return (r << 16) | (g << 8) | b;
 }
 
-std::optional<std::vector<unsigned char>> readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  // Reading through the stream (not a buffer iterator) turns a failing read,
-  // such as a folder given as the path, into the bad bit instead of a throw.
-  std::vector<unsigned char> bytes;
-  std::array<char, 1 << 16> chunk;
-  do {
-    in.read(chunk.data(), chunk.size());
-    bytes.insert(bytes.end(), chunk.data(), chunk.data() + in.gcount());
-  } while (in);
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
 bool writeWholeFile(const std::string& path, const std::vector<unsigned char>& bytes) {
   if (bytes.empty()) return false;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -131,7 +112,7 @@ std::optional<Surface> decodeBmp(const std::vector<unsigned char>& bytes) {
   if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN || planes != 1) return std::nullopt;
   const bool topDown = rawHeight < 0;
   const std::int32_t height = topDown ? -rawHeight : rawHeight;
-  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxPixels)
+  if (!pictureSizeAllowed(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)))
     return std::nullopt;
 
   const bool paletted = bpp == 1 || bpp == 4 || bpp == 8;
@@ -241,8 +222,7 @@ std::optional<Surface> decodePng(const std::vector<unsigned char>& bytes) {
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) return std::nullopt;
-  if (img.width == 0 || img.height == 0 || img.width > INT_MAX || img.height > INT_MAX ||
-      std::uint64_t{img.width} * img.height > kMaxPixels) {
+  if (img.width == 0 || img.height == 0 || !pictureSizeAllowed(img.width, img.height)) {
     png_image_free(&img);
     return std::nullopt;
   }
@@ -289,12 +269,51 @@ std::vector<unsigned char> encodePng(const Surface& s) {
   return out;
 }
 
+std::vector<unsigned char> readPictureBytes(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) throw PictureError(path, "the file is missing");
+  if (!S_ISREG(st.st_mode)) throw PictureError(path, "not a file");
+  if (static_cast<std::uint64_t>(st.st_size) > kMaxPictureFileBytes) {
+    throw PictureError(path, "the file has " + std::to_string(st.st_size) +
+                                 " bytes, more than any picture the game can show");
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(st.st_size));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
+    throw PictureError(path, "the file cannot be read");
+  }
+  return bytes;
+}
+
+Surface loadPictureFile(const std::string& path) {
+  return decodePicture(path, readPictureBytes(path));
+}
+
+Surface decodePicture(const std::string& path, const std::vector<unsigned char>& bytes) {
+  const PictureHeader header = checkPictureHeader(path, bytes);
+  std::optional<Surface> pic;
+  switch (header.format) {
+    case PictureFormat::Bmp:
+      pic = decodeBmp(bytes);
+      if (!pic) throw PictureError(path, "damaged, or a BMP kind other than uncompressed");
+      break;
+    case PictureFormat::Png:
+      pic = decodePng(bytes);
+      if (!pic) throw PictureError(path, "the PNG is damaged");
+      break;
+    default:
+      throw PictureError(path, "only BMP and PNG pictures are read here");
+  }
+  return std::move(*pic);
+}
+
 std::optional<Surface> readPictureFile(const std::string& path) {
-  const auto bytes = readWholeFile(path);
-  if (!bytes) return std::nullopt;
-  if (isBmp(*bytes)) return decodeBmp(*bytes);
-  if (isPng(*bytes)) return decodePng(*bytes);
-  return std::nullopt;
+  try {
+    return loadPictureFile(path);
+  } catch (const PictureError&) {
+    return std::nullopt;
+  }
 }
 
 bool writeBmpFile(const std::string& path, const Surface& s) {

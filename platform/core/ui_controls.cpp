@@ -81,7 +81,10 @@ void drawText(Ui& ui, Surface& target, const std::string& text, int fontPx, Rect
   const int lh = ui.lineHeight(fontPx);
   int y = box.y;
   for (const std::string& line : layoutLines(ui, text, fontPx, box.w)) {
-    if (y >= box.y + box.h) break;
+    // Only whole lines are shown: the top of a line that does not fit would
+    // peek out under the last one. The first line is shown in any case,
+    // cut at the bottom, since a box lower than one line shows nothing else.
+    if (y > box.y && y + lh > box.y + box.h) break;
     if (!line.empty()) {
       const AlphaMask& m = ui.textMask(line, fontPx);
       int x = box.x;
@@ -96,6 +99,19 @@ void drawText(Ui& ui, Surface& target, const std::string& text, int fontPx, Rect
     }
     y += lh;
   }
+}
+
+// One line of text at (x, y), neither wrapped nor aligned, clipped to `clip`.
+void drawLine(Ui& ui, Surface& target, const std::string& text, int fontPx, int x, int y, Rect clip,
+              std::uint32_t rgb) {
+  if (!text.empty()) blendMask(target, ui.textMask(text, fontPx), x, y, rgb, clip);
+}
+
+// A rectangle cut down to what lies inside `clip`.
+Rect clipped(Rect r, Rect clip) {
+  const int x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+  const int x1 = std::min(r.x + r.w, clip.x + clip.w), y1 = std::min(r.y + r.h, clip.y + clip.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 }  // namespace
@@ -247,19 +263,21 @@ void TextBox::draw(Surface& target, int ox, int oy) {
   Ui& ui = window().ui();
   const int lh = ui.lineHeight(fontPx_);
   const Rect inner{box.x + 3, box.y + std::max(0, (box.h - lh) / 2), box.w - 6, lh};
-  drawText(ui, target, text_, fontPx_, inner, 0x000000, Align::Left);
-  int caret = inner.x + ui.textWidth(text_, fontPx_);
+  // Text wider than the box slides left, its beginning out of sight, so the
+  // caret and what is being typed stay in view.
+  const int textW = ui.textWidth(text_, fontPx_);
+  const int compW = composition_.empty() ? 0 : ui.textWidth(composition_, fontPx_);
+  const int caretW = 1;
+  const int x = inner.x - std::max(0, textW + compW + caretW - inner.w);
+  drawLine(ui, target, text_, fontPx_, x, inner.y, inner, 0x000000);
+  int caret = x + textW;
   if (!composition_.empty()) {
     // The IME's pending text, underlined, after what is already committed.
-    const Rect comp{caret, inner.y, inner.x + inner.w - caret, lh};
-    drawText(ui, target, composition_, fontPx_, comp, 0x000080, Align::Left);
-    const int cw = ui.textWidth(composition_, fontPx_);
-    target.fillRect({caret, inner.y + lh - 1, std::min(cw, comp.w), 1}, 0x000080);
-    caret += cw;
+    drawLine(ui, target, composition_, fontPx_, caret, inner.y, inner, 0x000080);
+    target.fillRect(clipped({caret, inner.y + lh - 1, compW, 1}, inner), 0x000080);
+    caret += compW;
   }
-  if (window().focus() == this && caret < inner.x + inner.w) {
-    target.fillRect({caret, inner.y, 1, lh}, 0x000000);
-  }
+  if (window().focus() == this) target.fillRect(clipped({caret, inner.y, caretW, lh}, inner), 0);
 }
 
 PictureBox::PictureBox(Window& w, Frame* parent, std::string name, int index, Rect rect)

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/paths.h"
 #include "platform/picture_io.h"
 
 namespace plat {
@@ -82,15 +83,15 @@ void HeadlessBackend::present(int id, const Surface& frame) { windows_[id].frame
 
 void HeadlessBackend::setTextInput(int id, bool on, Rect) { windows_[id].textInput = on; }
 
-std::optional<Surface> HeadlessBackend::loadPicture(const std::string& path) {
+Surface HeadlessBackend::readPicture(const std::string& path) {
   auto it = pictures_.find(path);
   if (it != pictures_.end()) return it->second;
-  return readPictureFile(path);
+  return loadPictureFile(path);
 }
 
 bool HeadlessBackend::shellOpen(const std::string& path) {
   shell_.push_back(path);
-  return true;
+  return path.find("://") != std::string::npos || fileExists(path);
 }
 
 bool HeadlessBackend::startProgram(const std::string& path) {

@@ -7,9 +7,11 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/child_process.h"
 #include "platform/ini_file.h"
+#include "platform/picture_io.h"
 #include "platform/text_file.h"
-#include "sdl_shell.h"
+#include "sdl_picture.h"
 #include "sdl_sound.h"
 #include "sdl_text.h"
 #include "sdl_windows.h"
@@ -45,9 +47,11 @@ class SdlSession {
 
 namespace {
 
-int rememberedScale(const std::optional<std::string>& s) {
+// Only a factor the player chose is ever stored; without one the windows
+// pick what fits the desktop they open on.
+std::optional<int> rememberedScale(const std::optional<std::string>& s) {
   if (s && s->size() == 1 && (*s)[0] >= '1' && (*s)[0] <= '3') return (*s)[0] - '0';
-  return 1;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ SdlBackend::SdlBackend(const std::string& app)
   text_ = std::make_unique<SdlTextRenderer>(
       findJapaneseFont(readSetting(app_, "display", "font"), settingsPath(app_)));
   windows_ = std::make_unique<SdlWindows>(
-      rememberedScale(readSetting(app_, "display", "scale")),
+      *text_, rememberedScale(readSetting(app_, "display", "scale")),
       [this](int scale) { writeSetting(app_, "display", "scale", std::to_string(scale)); });
 
   if (const char* replay = std::getenv("MORAK_REPLAY"); replay && *replay) {
@@ -100,28 +104,8 @@ void SdlBackend::setTextInput(int id, bool on, Rect area) { windows_->setTextInp
 
 TextRenderer& SdlBackend::text() { return *text_; }
 
-std::optional<Surface> SdlBackend::loadPicture(const std::string& path) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return std::nullopt;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-  if (!loaded) return std::nullopt;
-  // Colour keys and alpha are not ours to apply: the game draws with masks.
-  SDL_SetColorKey(loaded, SDL_FALSE, 0);
-  SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE);
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) return std::nullopt;
-  Surface out(rgb->w, rgb->h);
-  SDL_LockSurface(rgb);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * rgb->pitch);
-    std::uint32_t* dst = out.row(y);
-    for (int x = 0; x < rgb->w; ++x) dst[x] = src[x] & 0xFFFFFF;
-  }
-  SDL_UnlockSurface(rgb);
-  SDL_FreeSurface(rgb);
-  return out;
+Surface SdlBackend::readPicture(const std::string& path) {
+  return decodeWindowPicture(path, readPictureBytes(path));
 }
 
 void SdlBackend::openSound() {
@@ -133,9 +117,19 @@ void SdlBackend::playSound(const std::string& path) {
   sound_->play(path);
 }
 
-bool SdlBackend::shellOpen(const std::string& path) { return openWithDesktop(path); }
+bool SdlBackend::shellOpen(const std::string& path) {
+  const std::string failure = openDocument(path);
+  if (failure.empty()) return true;
+  std::cerr << app_ << ": " << failure << "\n";
+  return false;
+}
 
-bool SdlBackend::startProgram(const std::string& path) { return startDetached(path); }
+bool SdlBackend::startProgram(const std::string& path) {
+  const ChildOutcome child = startChild(path, {}, 0);
+  if (child.state != ChildOutcome::State::NotStarted) return true;
+  std::cerr << app_ << ": cannot start " << path << ": " << child.error << "\n";
+  return false;
+}
 
 void SdlBackend::messageBox(const std::string& title, const std::string& text, MsgIcon icon) {
   showMessageBox(title, text, icon);

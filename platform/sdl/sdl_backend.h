@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/input_log.h"
+#include "platform/screenshot.h"
 
 union SDL_Event;
 
@@ -46,7 +47,7 @@ class SdlBackend : public Backend {
   void setTextInput(int id, bool on, Rect area) override;
 
   TextRenderer& text() override;
-  std::optional<Surface> loadPicture(const std::string& path) override;
+  Surface readPicture(const std::string& path) override;
   void playSound(const std::string& path) override;
   // Opens the sound device if it is not open yet.
   void openSound();
@@ -63,6 +64,8 @@ class SdlBackend : public Backend {
   // handled here and give nothing.
   std::optional<InputEvent> translate(const SDL_Event& e);
   std::optional<InputEvent> handleKey(const SDL_Event& e, int window);
+  // Says on standard error and over the window where a screenshot went.
+  void reportScreenshot(int window, const SavedScreenshot& shot);
   // Device input until `until` (nothing once it has passed).
   std::optional<InputEvent> nextDeviceEvent(std::optional<std::uint64_t> until);
   // While replaying, device input other than closing is dropped.

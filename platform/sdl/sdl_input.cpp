@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "sdl_backend.h"
@@ -101,6 +102,17 @@ void setModifiers(InputEvent& ev, Uint16 mod) {
 // fit SDL's int milliseconds.
 constexpr std::uint64_t kLongestWaitMs = 3'600'000;
 
+// Long enough to read a path, short enough not to be in the way.
+constexpr std::uint64_t kNoteMs = 3000;
+
+// Paths in the home folder are shown from "~": the part that matters fits.
+std::string shownPath(const std::string& path) {
+  const char* home = std::getenv("HOME");
+  const std::string h = home ? home : "";
+  if (!h.empty() && path.rfind(h + "/", 0) == 0) return "~" + path.substr(h.size());
+  return path;
+}
+
 }  // namespace
 
 std::uint64_t SdlBackend::nowMs() { return SDL_GetTicks64(); }
@@ -132,6 +144,7 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::uint64_t> dea
 }
 
 std::optional<InputEvent> SdlBackend::pollEvent() {
+  windows_->expireNotes();
   if (replaying_) {
     if (auto ev = dueReplayEvent()) return deliver(std::move(*ev));
   }
@@ -145,21 +158,25 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
 
 std::optional<InputEvent> SdlBackend::nextDeviceEvent(std::optional<std::uint64_t> until) {
   for (;;) {
+    // A note over a window goes when its time is up, whatever the game waits
+    // for; a comfort key handled below may just have put one up.
+    windows_->expireNotes();
+    std::optional<std::uint64_t> wake = until;
+    if (auto note = windows_->noteDeadline(); note && (!wake || *note < *wake)) wake = note;
     SDL_Event e;
     int got = 0;
-    if (!until) {
+    const std::uint64_t now = nowMs();
+    if (!wake) {
       got = SDL_WaitEventTimeout(&e, static_cast<int>(kLongestWaitMs));
+    } else if (now >= *wake) {
+      got = SDL_PollEvent(&e);
     } else {
-      const std::uint64_t now = nowMs();
-      if (now >= *until) {
-        got = SDL_PollEvent(&e);
-        if (!got) return std::nullopt;
-      } else {
-        got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min(*until - now, kLongestWaitMs)));
-      }
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(std::min(*wake - now, kLongestWaitMs)));
     }
     if (got) {
       if (auto ev = translate(e)) return ev;
+    } else if (until && nowMs() >= *until) {
+      return std::nullopt;
     }
   }
 }
@@ -273,6 +290,18 @@ std::optional<InputEvent> SdlBackend::translate(const SDL_Event& e) {
   }
 }
 
+void SdlBackend::reportScreenshot(int window, const SavedScreenshot& shot) {
+  if (!shot.path.empty()) {
+    std::cerr << app_ << ": screenshot saved to " << shot.path << "\n";
+    windows_->showNote(window, {"スクリーンショットを保存しました", shownPath(shot.path)}, kNoteMs);
+  } else {
+    std::cerr << app_ << ": the screenshot could not be saved: " << shot.error << "\n";
+    windows_->showNote(window,
+                       {"スクリーンショットを保存できませんでした", shownPath(screenshotFolder())},
+                       kNoteMs);
+  }
+}
+
 std::optional<InputEvent> SdlBackend::handleKey(const SDL_Event& e, int window) {
   const SDL_Keysym& ks = e.key.keysym;
   const bool alt = ks.mod & KMOD_ALT;
@@ -285,10 +314,8 @@ std::optional<InputEvent> SdlBackend::handleKey(const SDL_Event& e, int window) 
       windows_->toggleFullscreen(window);
     } else if (ks.sym == SDLK_F10) {
       windows_->cycleScale(window);
-    } else if (auto path = windows_->screenshot(window)) {
-      std::cerr << app_ << ": screenshot saved to " << *path << "\n";
     } else {
-      std::cerr << app_ << ": the screenshot could not be saved\n";
+      reportScreenshot(window, windows_->screenshot(window));
     }
     return std::nullopt;
   }

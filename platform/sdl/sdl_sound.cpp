@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include "platform/paths.h"
+
 namespace plat {
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(std::ostream& report) : report_(report) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   // Small buffers keep the click of a menu close to the click of the mouse.
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -31,7 +33,12 @@ void SdlSound::play(const std::string& path) {
   } else {
     chunk = Mix_LoadWAV(path.c_str());
     // Failures are not remembered: a sound file put in place later plays.
-    if (!chunk) return;
+    if (!chunk) {
+      if (fileExists(path) && reported_.insert(path).second) {
+        report_ << path << ": the sound cannot be played: " << Mix_GetError() << "\n";
+      }
+      return;
+    }
     chunks_.emplace(path, chunk);
   }
   Mix_HaltChannel(0);

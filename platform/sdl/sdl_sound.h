@@ -3,6 +3,8 @@
 // game's sounds always did. Without an audio device the game plays silent.
 #include <SDL_mixer.h>
 
+#include <iostream>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -10,17 +12,23 @@ namespace plat {
 
 class SdlSound {
  public:
-  SdlSound();
+  // Sound files that exist but cannot be played are reported on `report`.
+  explicit SdlSound(std::ostream& report = std::cerr);
   ~SdlSound();
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  // A missing or unreadable file plays nothing.
+  // Whether an audio device could be opened.
+  bool open() const { return open_; }
+  // A missing file plays nothing, silently: the game's data may leave a
+  // sound out. A file that is there but cannot be played is reported once.
   void play(const std::string& path);
 
  private:
+  std::ostream& report_;
   bool open_ = false;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace plat

@@ -1,46 +1,37 @@
 #include "sdl_windows.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
-#include "platform/paths.h"
-#include "platform/picture_io.h"
+#include "sdl_note.h"
 
 namespace plat {
 
 namespace {
 
-// Factors above 3 make the game's small windows look coarse rather than
-// readable; the fullscreen view is the way to go bigger.
-constexpr int kMaxScale = 3;
+// The first window takes the largest factor at which it and its frame fill
+// no more than this share of the desktop: big enough to read, with room
+// left for the rest of the desktop.
+constexpr double kComfortableShare = 0.9;
 
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// A title bar and thin edges, assumed until the window manager says.
+constexpr Borders kTypicalBorders{32, 4, 4, 4};
 
-bool isFolder(const std::string& path) {
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+Rect toRect(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+int displayOf(SDL_Window* near) {
+  const int display = near ? SDL_GetWindowDisplayIndex(near) : 0;
+  return display < 0 ? 0 : display;
 }
 
-std::string picturesFolder() {
-  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && isFolder(xdg)) return xdg;
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    std::string pics = std::string(home) + "/Pictures";
-    if (isFolder(pics)) return pics;
-  }
-  return ".";
-}
-
-SDL_Rect usableBounds(SDL_Window* near) {
-  int display = near ? SDL_GetWindowDisplayIndex(near) : 0;
+Rect usableBounds(SDL_Window* near) {
   SDL_Rect r{0, 0, 0, 0};
-  if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) {
+  if (SDL_GetDisplayUsableBounds(displayOf(near), &r) != 0 || r.w <= 0 || r.h <= 0) {
     r = {0, 0, 1024, 768};
   }
-  return r;
+  return toRect(r);
 }
 
 std::runtime_error sdlFailure(const std::string& what) {
@@ -49,8 +40,11 @@ std::runtime_error sdlFailure(const std::string& what) {
 
 }  // namespace
 
-SdlWindows::SdlWindows(int scale, std::function<void(int)> rememberScale)
-    : scale_(std::clamp(scale, 1, kMaxScale)), rememberScale_(std::move(rememberScale)) {}
+SdlWindows::SdlWindows(TextRenderer& text, std::optional<int> scale,
+                       std::function<void(int)> rememberScale)
+    : text_(text),
+      scale_(scale ? std::clamp(*scale, 1, kMaxScale) : 0),
+      rememberScale_(std::move(rememberScale)) {}
 
 SdlWindows::~SdlWindows() {
   while (!windows_.empty()) close(windows_.begin()->first);
@@ -66,6 +60,11 @@ const SdlWindows::Win* SdlWindows::find(int id) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
+SDL_Window* SdlWindows::handle(int id) const {
+  const Win* win = find(id);
+  return win ? win->window : nullptr;
+}
+
 int SdlWindows::open(const std::string& caption, int w, int h) {
   Win win;
   win.w = std::max(w, 1);
@@ -78,6 +77,9 @@ int SdlWindows::open(const std::string& caption, int w, int h) {
   } catch (...) {
     SDL_DestroyWindow(win.window);
     throw;
+  }
+  if (scale_ == 0) {
+    scale_ = largestFittingScale(usable(win), borders(win, true), win.w, win.h, kComfortableShare);
   }
   int id = nextId_++;
   Win& stored = windows_.emplace(id, std::move(win)).first->second;
@@ -112,15 +114,17 @@ void SdlWindows::show(int id, bool visible) {
 void SdlWindows::move(int id, int x, int y) {
   Win* win = find(id);
   if (!win || win->fullscreen) return;
-  // Logical desktop positions are physical ones divided by the chosen
-  // factor; mapping the window's centre keeps a centred window centred even
-  // when it had to use a smaller factor to fit.
-  const SDL_Rect ub = usableBounds(win->window);
+  // Logical desktop positions are physical ones divided by the factor;
+  // mapping the window's centre keeps a centred window centred even when it
+  // had to use a smaller factor to fit.
+  const Rect ub = usable(*win);
   const Rect lb = screenBounds();
+  const int f = scale();
+  win->centre2x = 2 * (ub.x + (x - lb.x) * f) + win->w * f;
+  win->centre2y = 2 * (ub.y + (y - lb.y) * f) + win->h * f;
   const int s = scaleFor(*win);
-  const int cx = ub.x + (x - lb.x) * scale_ + win->w * scale_ / 2;
-  const int cy = ub.y + (y - lb.y) * scale_ + win->h * scale_ / 2;
-  SDL_SetWindowPosition(win->window, cx - win->w * s / 2, cy - win->h * s / 2);
+  place(*win, placeAround(win->centre2x, win->centre2y, win->w * s, win->h * s, ub,
+                          borders(*win, false)));
 }
 
 void SdlWindows::present(int id, const Surface& frame) {
@@ -140,8 +144,9 @@ void SdlWindows::present(int id, const Surface& frame) {
 
 Rect SdlWindows::screenBounds() const {
   SDL_Window* near = windows_.empty() ? nullptr : windows_.begin()->second.window;
-  const SDL_Rect ub = usableBounds(near);
-  return {ub.x / scale_, ub.y / scale_, ub.w / scale_, ub.h / scale_};
+  const Rect ub = usableBounds(near);
+  const int f = scale();
+  return {ub.x / f, ub.y / f, ub.w / f, ub.h / f};
 }
 
 void SdlWindows::setTextInput(int id, bool on, Rect area) {
@@ -165,11 +170,7 @@ std::optional<int> SdlWindows::idOf(Uint32 sdlWindowId) const {
 }
 
 void SdlWindows::toLogical(int id, int& x, int& y) const {
-  const Win* win = find(id);
-  if (!win || win->dest.w <= 0) return;
-  const int s = std::max(win->dest.w / win->w, 1);
-  x = floorDiv(x - win->dest.x, s);
-  y = floorDiv(y - win->dest.y, s);
+  if (const Win* win = find(id)) toFramePixels(win->dest, win->w, x, y);
 }
 
 void SdlWindows::repaint(int id) {
@@ -187,7 +188,8 @@ void SdlWindows::rebuildAll() {
 void SdlWindows::cycleScale(int id) {
   const Win* focused = find(id);
   if (!focused) return;
-  scale_ = scale_ >= fittingScale(*focused) ? 1 : scale_ + 1;
+  const int now = scaleFor(*focused);
+  scale_ = now >= fittingScale(*focused) ? 1 : now + 1;
   for (auto& [wid, win] : windows_) {
     applyScale(win);
     draw(win);
@@ -198,26 +200,66 @@ void SdlWindows::cycleScale(int id) {
 void SdlWindows::toggleFullscreen(int id) {
   Win* win = find(id);
   if (!win) return;
-  win->fullscreen = !win->fullscreen;
-  // Leaving fullscreen, SDL puts back the windowed size and place it kept.
-  SDL_SetWindowFullscreen(win->window, win->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Fullscreen is a borderless window over the whole display, set and undone
+  // here rather than asked of the window manager: without one (or with one
+  // that ignores the request) the window would keep its size while drawing
+  // as if it had the display's.
+  if (!win->fullscreen) {
+    SDL_GetWindowPosition(win->window, &win->windowed.x, &win->windowed.y);
+    SDL_GetWindowSize(win->window, &win->windowed.w, &win->windowed.h);
+    SDL_Rect display{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(displayOf(win->window), &display) != 0) return;
+    win->fullscreen = true;
+    SDL_SetWindowBordered(win->window, SDL_FALSE);
+    SDL_SetWindowSize(win->window, display.w, display.h);
+    SDL_SetWindowPosition(win->window, display.x, display.y);
+    SDL_RaiseWindow(win->window);
+  } else {
+    win->fullscreen = false;
+    SDL_SetWindowBordered(win->window, SDL_TRUE);
+    const int s = scaleFor(*win);
+    if (win->windowed.w == win->w * s && win->windowed.h == win->h * s) {
+      place(*win, toRect(win->windowed));
+    } else {
+      // The factor changed meanwhile: the same centre, the new size.
+      win->centre2x = 2 * win->windowed.x + win->windowed.w;
+      win->centre2y = 2 * win->windowed.y + win->windowed.h;
+      place(*win, placeAround(win->centre2x, win->centre2y, win->w * s, win->h * s, usable(*win),
+                              borders(*win, false)));
+    }
+  }
   draw(*win);
 }
 
-std::optional<std::string> SdlWindows::screenshot(int id) const {
+SavedScreenshot SdlWindows::screenshot(int id) const {
   const Win* win = find(id);
-  if (!win || win->last.empty()) return std::nullopt;
-  char stamp[32];
-  const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  std::strftime(stamp, sizeof stamp, "morak-%Y%m%d-%H%M%S", &local);
-  const std::string base = picturesFolder() + "/" + stamp;
-  // Two shots within one second must not overwrite each other.
-  std::string path = base + ".png";
-  for (int n = 2; fileExists(path); ++n) path = base + "-" + std::to_string(n) + ".png";
-  if (!writePngFile(path, win->last)) return std::nullopt;
-  return path;
+  if (!win || win->last.empty()) return {"", "the window shows nothing yet"};
+  return saveScreenshot(win->last, std::time(nullptr));
+}
+
+void SdlWindows::showNote(int id, std::vector<std::string> lines, std::uint64_t durationMs) {
+  Win* win = find(id);
+  if (!win) return;
+  win->note = Note{std::move(lines), SDL_GetTicks64() + durationMs};
+  draw(*win);
+}
+
+std::optional<std::uint64_t> SdlWindows::noteDeadline() const {
+  std::optional<std::uint64_t> next;
+  for (const auto& [id, win] : windows_) {
+    if (win.note && (!next || win.note->until < *next)) next = win.note->until;
+  }
+  return next;
+}
+
+void SdlWindows::expireNotes() {
+  const std::uint64_t now = SDL_GetTicks64();
+  for (auto& [id, win] : windows_) {
+    if (win.note && win.note->until <= now) {
+      win.note.reset();
+      draw(win);
+    }
+  }
 }
 
 void SdlWindows::makeRenderer(Win& win) {
@@ -245,39 +287,58 @@ void SdlWindows::destroyRenderer(Win& win) {
   win.renderer = nullptr;
 }
 
-int SdlWindows::fittingScale(const Win& win) const {
-  const SDL_Rect ub = usableBounds(win.window);
-  int top = 0, left = 0, bottom = 0, right = 0;
-  SDL_GetWindowBordersSize(win.window, &top, &left, &bottom, &right);
-  const int fit = std::min((ub.w - left - right) / win.w, (ub.h - top - bottom) / win.h);
-  return std::clamp(fit, 1, kMaxScale);
+Rect SdlWindows::usable(const Win& win) const { return usableBounds(win.window); }
+
+Borders SdlWindows::borders(const Win& win, bool guessWhenUnknown) const {
+  Borders b;
+  if (SDL_GetWindowBordersSize(win.window, &b.top, &b.left, &b.bottom, &b.right) != 0) {
+    return guessWhenUnknown ? kTypicalBorders : Borders{};
+  }
+  return b;
 }
 
-int SdlWindows::scaleFor(const Win& win) const { return std::min(scale_, fittingScale(win)); }
+int SdlWindows::fittingScale(const Win& win) const {
+  return largestFittingScale(usable(win), borders(win, false), win.w, win.h, 1.0);
+}
 
-void SdlWindows::applyScale(Win& win) {
-  const int s = scaleFor(win);
-  if (win.fullscreen) {
-    // Only recorded while fullscreen; it applies on leaving.
-    SDL_SetWindowSize(win.window, win.w * s, win.h * s);
-    return;
-  }
+int SdlWindows::scaleFor(const Win& win) const { return std::min(scale(), fittingScale(win)); }
+
+void SdlWindows::place(Win& win, Rect r) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(win.window, &w, &h);
+  if (w != r.w || h != r.h) SDL_SetWindowSize(win.window, r.w, r.h);
+  SDL_SetWindowPosition(win.window, r.x, r.y);
+  win.placed = SDL_Point{r.x, r.y};
+}
+
+void SdlWindows::anchor(Win& win) {
   int x = 0, y = 0, w = 0, h = 0;
   SDL_GetWindowPosition(win.window, &x, &y);
   SDL_GetWindowSize(win.window, &w, &h);
-  if (w == win.w * s && h == win.h * s) return;
-  SDL_SetWindowSize(win.window, win.w * s, win.h * s);
-  SDL_SetWindowPosition(win.window, x + (w - win.w * s) / 2, y + (h - win.h * s) / 2);
+  if (win.placed && win.placed->x == x && win.placed->y == y) return;
+  win.centre2x = 2 * x + w;
+  win.centre2y = 2 * y + h;
+}
+
+void SdlWindows::applyScale(Win& win) {
+  // While fullscreen the new factor waits for the way back.
+  if (win.fullscreen) return;
+  anchor(win);
+  const int s = scaleFor(win);
+  place(win, placeAround(win.centre2x, win.centre2y, win.w * s, win.h * s, usable(win),
+                         borders(win, false)));
 }
 
 void SdlWindows::draw(Win& win) {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(win.renderer, &ow, &oh);
-  const int s = std::max(1, std::min(ow / win.w, oh / win.h));
-  win.dest = {(ow - win.w * s) / 2, (oh - win.h * s) / 2, win.w * s, win.h * s};
+  win.dest = letterbox(ow, oh, win.w, win.h);
   SDL_SetRenderDrawColor(win.renderer, 0, 0, 0, 255);
   SDL_RenderClear(win.renderer);
-  if (!win.last.empty()) SDL_RenderCopy(win.renderer, win.texture, nullptr, &win.dest);
+  const SDL_Rect dest = toSdl(win.dest);
+  if (!win.last.empty()) SDL_RenderCopy(win.renderer, win.texture, nullptr, &dest);
+  if (win.note)
+    drawNote(win.renderer, text_, dest, std::max(1, win.dest.w / win.w), win.note->lines);
   SDL_RenderPresent(win.renderer);
 }
 

@@ -1,6 +1,8 @@
-// Arbitrary bytes as a picture file: the BMP and PNG decoders must refuse or
-// decode without reading outside the input, and a decoded picture must
-// encode again.
+// Arbitrary bytes as a picture file, the way the headless backend and the
+// data checker read one: the header check, then our BMP and PNG decoders.
+// Either refuses with a PictureError or gives a picture within the limits;
+// the decoders are also driven directly, past the check, and a decoded
+// picture must encode again.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,6 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<unsigned char> bytes(data, data + size);
+  try {
+    const plat::Surface s = plat::decodePicture("fuzz", bytes);
+    if (s.empty() || !plat::pictureSizeAllowed(s.width(), s.height())) __builtin_trap();
+  } catch (const plat::PictureError&) {
+  }
   if (auto bmp = plat::decodeBmp(bytes)) {
     if (bmp->width() <= 0 || bmp->height() <= 0) __builtin_trap();
     if (!plat::decodeBmp(plat::encodeBmp(*bmp))) __builtin_trap();

@@ -194,6 +194,9 @@ TEST(BmpDecode, RejectsWhatItCannotReadFaithfully) {
   BmpSpec huge = palettedSpec();
   huge.width = 100000;
   huge.height = 100000;
+  // Wider than any picture may be, with every byte of it present.
+  BmpSpec tooWide = {.width = 8193, .height = 1, .bpp = 8, .colorsUsed = 1, .palette = {0}};
+  tooWide.pixels.resize(8196, 0);
   BmpSpec shortRows = palettedSpec();
   shortRows.width = 5;  // rows of 8 bytes would be needed
   BmpSpec coreHeader = palettedSpec();
@@ -209,6 +212,7 @@ TEST(BmpDecode, RejectsWhatItCannotReadFaithfully) {
       {"zero height", zeroHeight},
       {"most negative height", minHeight},
       {"dimensions beyond the data", huge},
+      {"wider than the limit", tooWide},
       {"rows longer than the data", shortRows},
       {"header too short", coreHeader},
   };
@@ -349,6 +353,34 @@ TEST_F(PictureFiles, FailuresAreReportedNotHidden) {
   EXPECT_FALSE(writeBmpFile(at("no/such/folder/x.bmp"), numbered(2, 2)));
   EXPECT_FALSE(writePngFile(at("no/such/folder/x.png"), numbered(2, 2)));
   EXPECT_FALSE(writeBmpFile(at("empty.bmp"), Surface()));
+}
+
+TEST_F(PictureFiles, LoadingSaysWhichFileAndWhy) {
+  Bytes huge = encodeBmp(numbered(2, 2));
+  poke32(huge, 18, 60000);
+  poke32(huge, 22, 60000);
+  std::ofstream(at("chip11.dat"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+  std::ofstream(at("text.dat")) << "not a picture";
+  const std::string gif = std::string(MORAK_TEST_DATA) + "/pictures/tiny.gif";
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {at("chip11.dat"), at("chip11.dat") + ": 60000 × 60000 pixels, more than a picture may have"},
+      {at("missing.dat"), at("missing.dat") + ": the file is missing"},
+      {dir_.string(), dir_.string() + ": not a file"},
+      {at("text.dat"), at("text.dat") + ": not a BMP, PNG, JPEG or GIF picture"},
+      {gif, gif + ": only BMP and PNG pictures are read here"},
+  };
+  for (const auto& c : cases) {
+    try {
+      loadPictureFile(c.path);
+      ADD_FAILURE() << c.path << " was loaded";
+    } catch (const PictureError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message);
+    }
+    EXPECT_FALSE(readPictureFile(c.path));
+  }
 }
 
 }  // namespace

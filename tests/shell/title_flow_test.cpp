@@ -87,6 +87,18 @@ TEST(TitleFlow, HelpAndF1OpenTheHelpPage) {
   EXPECT_EQ(h.backend.shellRequests()[1], h.folder + "/html/index.html");
 }
 
+TEST(TitleFlow, AHelpPageThatCannotBeOpenedIsSaidWithItsPath) {
+  GameHarness h(mainEdition(), true, test::Tree::Copy);
+  std::filesystem::remove(h.folder + "/html/index.html");
+  h.click("Form0", "lbl_Menu", 2);
+  ASSERT_EQ(h.backend.messageBoxes().size(), 1u);
+  EXPECT_EQ(h.backend.messageBoxes()[0].title, "Morak");
+  EXPECT_EQ(h.backend.messageBoxes()[0].text,
+            "ヘルプを開けませんでした: " + h.folder + "/html/index.html");
+  EXPECT_EQ(h.backend.messageBoxes()[0].icon, plat::MsgIcon::Warning);
+  EXPECT_TRUE(h.window("Form0").visible());
+}
+
 TEST(TitleFlow, MissingSiblingShowsTheMessageBoxAndStays) {
   GameHarness h(mainEdition(), true, test::Tree::Copy);
   std::filesystem::remove(h.folder + "/tovarine/tovarine");

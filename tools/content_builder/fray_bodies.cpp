@@ -6,7 +6,6 @@
 namespace art::fray {
 namespace {
 
-
 Pt add(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
 Pt turn(Pt v, double r) {
   return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};

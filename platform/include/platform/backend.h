@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/picture_header.h"
 #include "platform/surface.h"
 
 namespace plat {
@@ -51,11 +52,21 @@ class Backend {
   virtual void setTextInput(int id, bool on, Rect area) = 0;
 
   virtual TextRenderer& text() = 0;
-  // Any picture format recognised by its content; nothing when unreadable.
-  virtual std::optional<Surface> loadPicture(const std::string& path) = 0;
+  // Any picture format recognised by its content, its size checked before
+  // it is decoded. Throws PictureError naming the file and the reason.
+  virtual Surface readPicture(const std::string& path) = 0;
+  // The same, with nothing instead of the reason.
+  std::optional<Surface> loadPicture(const std::string& path) {
+    try {
+      return readPicture(path);
+    } catch (const PictureError&) {
+      return std::nullopt;
+    }
+  }
   // Asynchronous; a new sound replaces the one playing; a missing file is silent.
   virtual void playSound(const std::string& path) = 0;
-  // Opens a document with the desktop's default handler.
+  // Opens a document with the desktop's default handler. False when the
+  // file is missing, no handler is found, or the handler reports failure.
   virtual bool shellOpen(const std::string& path) = 0;
   // Starts another program and does not wait for it.
   virtual bool startProgram(const std::string& path) = 0;

@@ -57,6 +57,8 @@ class HeadlessBackend : public Backend {
     programs_.clear();
     boxes_.clear();
   }
+  // Every document asked for; opening one fails, as on the desktop, when
+  // the file is missing.
   const std::vector<std::string>& shellRequests() const { return shell_; }
   const std::vector<std::string>& programsStarted() const { return programs_; }
   struct Box {
@@ -81,7 +83,7 @@ class HeadlessBackend : public Backend {
   Rect screenBounds() override { return {0, 0, 1280, 1024}; }
   void setTextInput(int id, bool on, Rect area) override;
   TextRenderer& text() override { return text_; }
-  std::optional<Surface> loadPicture(const std::string& path) override;
+  Surface readPicture(const std::string& path) override;
   void playSound(const std::string& path) override { sounds_.push_back(path); }
   bool shellOpen(const std::string& path) override;
   bool startProgram(const std::string& path) override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture_header.h"
 #include "platform/surface.h"
 
 namespace plat {
@@ -19,7 +20,17 @@ std::vector<unsigned char> encodeBmp(const Surface& s);
 std::optional<Surface> decodePng(const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> encodePng(const Surface& s);
 
-// Convenience wrappers over whole files; `false`/nothing on any I/O error.
+// A picture file's bytes, for a header check and a decoder. Throws
+// PictureError for a missing file, a folder, or a file too large to be a
+// picture.
+std::vector<unsigned char> readPictureBytes(const std::string& path);
+// A BMP or PNG file, recognised by content and size-checked before decoding.
+// Throws PictureError naming the file and the reason.
+Surface loadPictureFile(const std::string& path);
+// The same for a file's bytes already read; `file` names it in errors.
+Surface decodePicture(const std::string& file, const std::vector<unsigned char>& bytes);
+
+// Convenience wrappers over whole files; `false`/nothing on any failure.
 std::optional<Surface> readPictureFile(const std::string& path);  // BMP or PNG by content
 bool writeBmpFile(const std::string& path, const Surface& s);
 bool writePngFile(const std::string& path, const Surface& s);
