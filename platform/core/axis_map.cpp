@@ -33,25 +33,23 @@ struct Table {
     count = c;
     off.resize(static_cast<std::size_t>(count));
     for (std::int64_t i = 0; i < count; ++i) off[i] = static_cast<int>((k0 + i) * sn / dn);
-    lanes.clear();
-    oneWindow = false;
-    if (count < 8) return;
     oneWindow = true;
     if (fillLanes()) return;
     oneWindow = false;
     if (!fillLanes()) lanes.clear();
   }
 
-  // Lanes for every position that has eight pixels left; false when some
-  // pixel lies outside its window.
+  // Lanes for every position; past the end of the table its last pixel
+  // stands in. False when some pixel lies outside its window.
   bool fillLanes() {
-    lanes.resize(static_cast<std::size_t>(count - 7) * 8);
+    lanes.resize(static_cast<std::size_t>(count) * 8);
     const int split = oneWindow ? 8 : 4;
-    for (std::int64_t i = 0; i + 8 <= count; ++i) {
+    auto at = [&](std::int64_t k) { return off[std::min(k, count - 1)]; };
+    for (std::int64_t i = 0; i < count; ++i) {
       for (int j = 0; j < 8; ++j) {
-        const int at = off[i + j] - off[i + j / split * split];
-        if (at > 7) return false;
-        lanes[i * 8 + j] = static_cast<std::uint8_t>(at);
+        const int spread = at(i + j) - at(i + j / split * split);
+        if (spread > 7) return false;
+        lanes[i * 8 + j] = static_cast<std::uint8_t>(spread);
       }
     }
     return true;
@@ -110,7 +108,7 @@ AxisMap mapAxis(int d, int s, int dn, int sn, int dstLimit, int srcLimit) {
   m.len = static_cast<int>(end - begin);
   m.shift = s;
   m.off = begin;
-  m.lanes = t.lanes.empty() || m.len < 8 ? nullptr : t.lanes.data() + at * 8;
+  m.lanes = t.lanes.empty() ? nullptr : t.lanes.data() + at * 8;
   m.oneWindow = t.oneWindow;
   m.identity = sn == dn;
   return m;

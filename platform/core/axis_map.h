@@ -20,9 +20,9 @@ struct AxisMap {
   const int* off = nullptr;
   // For the vector gather: eight bytes per position i, byte j saying where
   // destination pixel i + j lies in a window of eight source pixels: the one
-  // at off[i] or, with two windows, for j >= 4 the one at off[i + 4]. Only
-  // positions with eight pixels left are listed; null when the pixels do not
-  // fit (a strong shrink).
+  // at off[i] or, with two windows, for j >= 4 the one at off[i + 4]. Lanes
+  // of pixels past the end of the run are of no use. Null when the pixels do
+  // not fit their windows (a strong shrink).
   const std::uint8_t* lanes = nullptr;
   bool oneWindow = false;
   bool identity = false;  // not scaled: off[i] == off[0] + i

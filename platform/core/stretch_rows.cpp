@@ -23,8 +23,11 @@ template <Kind K>
 void gatherRow(Pixel* __restrict d, const Pixel* __restrict s, int sx,
                [[maybe_unused]] const Pixel* __restrict m, [[maybe_unused]] int mx,
                const int* __restrict off, int from, int n) {
+  // Wide index arithmetic lets the compiler fold the shift into the row's
+  // address instead of adding it to each offset.
+  const std::ptrdiff_t sx64 = sx, mx64 = mx;
   for (int i = from; i < n; ++i) {
-    d[i] = combine<K>(s[sx + off[i]], K == Kind::Masked ? m[mx + off[i]] : 0, d[i]);
+    d[i] = combine<K>(s[sx64 + off[i]], K == Kind::Masked ? m[mx64 + off[i]] : 0, d[i]);
   }
 }
 
@@ -35,6 +38,15 @@ struct SourceRow {
   const Pixel* row = nullptr;
   int x = 0;
   int last = 0;
+};
+
+// When a transfer uses the vector gather: groups of eight read freely while
+// i + 8 <= reach; with `toEnd`, the rest of the row follows with windows
+// pulled back inside the source rows (which needs rows of eight or more).
+struct VectorPlan {
+  bool on = false;
+  bool toEnd = false;
+  int reach = 0;
 };
 
 #if PLAT_VECTOR_GATHER
@@ -80,44 +92,75 @@ __attribute__((target("avx2"))) inline __m256i pickEightNearEnd(const Pixel* row
   return pickEight<kOneWindow>(row, a - ma, b - mb, _mm256_add_epi32(lanes, moved));
 }
 
+template <bool kOneWindow>
+__attribute__((target("avx2"))) inline __m256i pickNearEnd(const SourceRow& from, int a, int b,
+                                                           __m256i lanes) {
+  return pickEightNearEnd<kOneWindow>(from.row, from.x + a, from.x + b, from.last, lanes);
+}
+
 template <Kind K>
-__attribute__((target("avx2"))) inline void putEight(Pixel* d, __m256i v,
-                                                     [[maybe_unused]] __m256i mask) {
-  __m256i* out = reinterpret_cast<__m256i*>(d);
+__attribute__((target("avx2"))) inline __m256i combineEight(__m256i v,
+                                                            [[maybe_unused]] __m256i mask,
+                                                            [[maybe_unused]] __m256i was) {
   if constexpr (K == Kind::Copy) {
-    _mm256_storeu_si256(out, v);
+    return v;
+  } else if constexpr (K == Kind::Erase) {
+    return _mm256_andnot_si256(was, v);
+  } else if constexpr (K == Kind::Invert) {
+    return _mm256_xor_si256(v, was);
   } else {
-    const __m256i was = _mm256_loadu_si256(out);
-    if constexpr (K == Kind::Erase) {
-      _mm256_storeu_si256(out, _mm256_andnot_si256(was, v));
-    } else if constexpr (K == Kind::Invert) {
-      _mm256_storeu_si256(out, _mm256_xor_si256(v, was));
-    } else {
-      _mm256_storeu_si256(out, _mm256_xor_si256(v, _mm256_andnot_si256(was, mask)));
-    }
+    return _mm256_xor_si256(v, _mm256_andnot_si256(was, mask));
   }
 }
 
-// Groups of eight pixels: freely while i + 8 <= reach, then with windows
-// kept inside the row while i + 8 <= end. Returns where it stopped, for the
-// scalar loop to finish the row.
+template <Kind K>
+__attribute__((target("avx2"))) inline void putEight(Pixel* d, __m256i v, __m256i mask) {
+  __m256i* out = reinterpret_cast<__m256i*>(d);
+  const __m256i was = K == Kind::Copy ? v : _mm256_loadu_si256(out);
+  _mm256_storeu_si256(out, combineEight<K>(v, mask, was));
+}
+
+// Only the lanes `keep` selects; the destination under the others is
+// neither read nor written.
+template <Kind K>
+__attribute__((target("avx2"))) inline void putSome(Pixel* d, __m256i v, __m256i mask,
+                                                    __m256i keep) {
+  int* out = reinterpret_cast<int*>(d);
+  const __m256i was = K == Kind::Copy ? v : _mm256_maskload_epi32(out, keep);
+  _mm256_maskstore_epi32(out, keep, combineEight<K>(v, mask, was));
+}
+
+// Returns how many pixels of the row it wrote, for the scalar loop to finish
+// the rest.
 template <Kind K, bool kOneWindow>
 __attribute__((target("avx2"))) int gatherEights(Pixel* d, SourceRow s,
                                                  [[maybe_unused]] SourceRow m, const int* off,
-                                                 const std::uint8_t* lanes, int reach, int end) {
+                                                 const std::uint8_t* lanes, int n,
+                                                 const VectorPlan& plan) {
   int i = 0;
-  for (; i + 8 <= reach; i += 8) {
+  for (; i + 8 <= plan.reach; i += 8) {
     const __m256i at = lanesAt(lanes, i);
     const int a = off[i], b = off[i + 4];
     putEight<K>(d + i, pickEight<kOneWindow>(s.row, s.x + a, s.x + b, at),
                 K == Kind::Masked ? pickEight<kOneWindow>(m.row, m.x + a, m.x + b, at) : at);
   }
-  for (; i + 8 <= end; i += 8) {
+  if (!plan.toEnd) return i;
+  for (; i + 8 <= n; i += 8) {
     const __m256i at = lanesAt(lanes, i);
     const int a = off[i], b = off[i + 4];
-    putEight<K>(
-        d + i, pickEightNearEnd<kOneWindow>(s.row, s.x + a, s.x + b, s.last, at),
-        K == Kind::Masked ? pickEightNearEnd<kOneWindow>(m.row, m.x + a, m.x + b, m.last, at) : at);
+    putEight<K>(d + i, pickNearEnd<kOneWindow>(s, a, b, at),
+                K == Kind::Masked ? pickNearEnd<kOneWindow>(m, a, b, at) : at);
+  }
+  if (i < n) {
+    // Fewer than eight left: lanes past the row's end pick whatever they
+    // pick and are not stored.
+    const __m256i keep =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i at = lanesAt(lanes, i);
+    const int a = off[i], b = off[std::min(i + 4, n - 1)];
+    putSome<K>(d + i, pickNearEnd<kOneWindow>(s, a, b, at),
+               K == Kind::Masked ? pickNearEnd<kOneWindow>(m, a, b, at) : at, keep);
+    i = n;
   }
   return i;
 }
@@ -135,25 +178,18 @@ int vectorReach(const AxisMap& cols, const Layer& l) {
   return std::min(cols.len, past + (cols.oneWindow ? 7 : 3));
 }
 
-// The vector gather's limits for a transfer: `reach` as above, `end` how
-// far it goes with windows pulled back (none when a source row is shorter
-// than a window).
-struct VectorPlan {
-  int reach = 0, end = 0;
-};
-
 VectorPlan planVector([[maybe_unused]] Kind kind, [[maybe_unused]] const AxisMap& cols,
                       [[maybe_unused]] const Layer& image, [[maybe_unused]] const Layer& mask) {
   VectorPlan plan;
 #if PLAT_VECTOR_GATHER
   if (cols.identity || !cols.lanes || !haveAvx2()) return plan;
+  plan.on = true;
   plan.reach = vectorReach(cols, image);
-  bool wide = image.pic->width() >= 8;
+  plan.toEnd = image.pic->width() >= 8;
   if (kind == Kind::Masked) {
     plan.reach = std::min(plan.reach, vectorReach(cols, mask));
-    wide = wide && mask.pic->width() >= 8;
+    plan.toEnd = plan.toEnd && mask.pic->width() >= 8;
   }
-  plan.end = wide ? cols.len : plan.reach;
 #endif
   return plan;
 }
@@ -162,7 +198,7 @@ template <Kind K>
 void transferRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, Layer image,
                   [[maybe_unused]] Layer mask) {
   const int n = cols.len;
-  [[maybe_unused]] const VectorPlan plan = planVector(K, cols, image, mask);
+  const VectorPlan plan = planVector(K, cols, image, mask);
   for (int r = 0; r < rows.len; ++r) {
     const int dy = rows.first + r;
     Pixel* d = dst.row(dy) + cols.first;
@@ -185,10 +221,9 @@ void transferRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, Layer 
     }
     int done = 0;
 #if PLAT_VECTOR_GATHER
-    if (plan.end >= 8) {
-      done = cols.oneWindow
-                 ? gatherEights<K, true>(d, s, m, cols.off, cols.lanes, plan.reach, plan.end)
-                 : gatherEights<K, false>(d, s, m, cols.off, cols.lanes, plan.reach, plan.end);
+    if (plan.on) {
+      done = cols.oneWindow ? gatherEights<K, true>(d, s, m, cols.off, cols.lanes, n, plan)
+                            : gatherEights<K, false>(d, s, m, cols.off, cols.lanes, n, plan);
     }
 #endif
     gatherRow<K>(d, s.row, s.x, m.row, m.x, cols.off, done, n);
