@@ -52,6 +52,8 @@ struct VectorPlan {
 #if PLAT_VECTOR_GATHER
 
 bool haveAvx2() {
+  // The first transfer may come before main (a picture built statically),
+  // when the CPU has not been looked at yet.
   static const bool yes = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
@@ -137,8 +139,9 @@ __attribute__((target("avx2"))) int gatherEights(Pixel* d, SourceRow s,
                                                  [[maybe_unused]] SourceRow m, const int* off,
                                                  const std::uint8_t* lanes, int n,
                                                  const VectorPlan& plan) {
+  const int reach = plan.reach;  // kept in a register: the stores could alias `plan`
   int i = 0;
-  for (; i + 8 <= plan.reach; i += 8) {
+  for (; i + 8 <= reach; i += 8) {
     const __m256i at = lanesAt(lanes, i);
     const int a = off[i], b = off[i + 4];
     putEight<K>(d + i, pickEight<kOneWindow>(s.row, s.x + a, s.x + b, at),
@@ -165,8 +168,6 @@ __attribute__((target("avx2"))) int gatherEights(Pixel* d, SourceRow s,
   return i;
 }
 
-#endif
-
 // How far into a row eight-pixel groups can read without running past the
 // end of one source's rows: a group at i reads eight pixels from its last
 // window, at off[i] or off[i + 4].
@@ -177,6 +178,8 @@ int vectorReach(const AxisMap& cols, const Layer& l) {
                                     cols.off);
   return std::min(cols.len, past + (cols.oneWindow ? 7 : 3));
 }
+
+#endif
 
 VectorPlan planVector([[maybe_unused]] Kind kind, [[maybe_unused]] const AxisMap& cols,
                       [[maybe_unused]] const Layer& image, [[maybe_unused]] const Layer& mask) {
@@ -198,7 +201,7 @@ template <Kind K>
 void transferRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, Layer image,
                   [[maybe_unused]] Layer mask) {
   const int n = cols.len;
-  const VectorPlan plan = planVector(K, cols, image, mask);
+  [[maybe_unused]] const VectorPlan plan = planVector(K, cols, image, mask);
   for (int r = 0; r < rows.len; ++r) {
     const int dy = rows.first + r;
     Pixel* d = dst.row(dy) + cols.first;
