@@ -40,6 +40,37 @@ struct SourceRow {
   int last = 0;
 };
 
+// One destination row of a transfer and the source rows it reads.
+struct RowJob {
+  Pixel* d = nullptr;
+  SourceRow s, m;
+};
+
+// Sets up row r of a transfer; false when the row repeats the one above
+// and has been copied from it, leaving nothing to gather.
+template <Kind K>
+bool startRow(Surface& dst, const AxisMap& cols, const AxisMap& rows, const Layer& image,
+              [[maybe_unused]] const Layer& mask, int r, RowJob& job) {
+  const int dy = rows.first + r;
+  job.d = dst.row(dy) + cols.first;
+  const int at = rows.off[r];
+  if constexpr (K == Kind::Copy) {
+    // Enlarging repeats source rows; a copy then only needs the row above.
+    if (r > 0 && at == rows.off[r - 1]) {
+      std::memcpy(job.d, dst.row(dy - 1) + cols.first,
+                  static_cast<std::size_t>(cols.len) * sizeof(Pixel));
+      return false;
+    }
+  }
+  job.s = {image.pic->row(image.y + at), image.x, image.pic->width() - 8};
+  if constexpr (K == Kind::Masked) {
+    job.m = {mask.pic->row(mask.y + at), mask.x, mask.pic->width() - 8};
+  }
+  return true;
+}
+
+#if PLAT_VECTOR_GATHER
+
 // When a transfer uses the vector gather: groups of eight read freely while
 // i + 8 <= reach; with `toEnd`, the rest of the row follows with windows
 // pulled back inside the source rows (which needs rows of eight or more).
@@ -48,8 +79,6 @@ struct VectorPlan {
   bool toEnd = false;
   int reach = 0;
 };
-
-#if PLAT_VECTOR_GATHER
 
 bool haveAvx2() {
   // The first transfer may come before main (a picture built statically),
@@ -168,6 +197,22 @@ __attribute__((target("avx2"))) int gatherEights(Pixel* d, SourceRow s,
   return i;
 }
 
+// The rows of a scaled transfer with the vector gather, in one function so
+// the groups are inlined into the row loop.
+template <Kind K, bool kOneWindow>
+__attribute__((target("avx2"))) void vectorRows(Surface& dst, const AxisMap& cols,
+                                                const AxisMap& rows, const Layer& image,
+                                                const Layer& mask, const VectorPlan& plan) {
+  const int n = cols.len;
+  for (int r = 0; r < rows.len; ++r) {
+    RowJob job;
+    if (!startRow<K>(dst, cols, rows, image, mask, r, job)) continue;
+    const int done =
+        gatherEights<K, kOneWindow>(job.d, job.s, job.m, cols.off, cols.lanes, n, plan);
+    if (done < n) gatherRow<K>(job.d, job.s.row, job.s.x, job.m.row, job.m.x, cols.off, done, n);
+  }
+}
+
 // How far into a row eight-pixel groups can read without running past the
 // end of one source's rows: a group at i reads eight pixels from its last
 // window, at off[i] or off[i + 4].
@@ -179,12 +224,8 @@ int vectorReach(const AxisMap& cols, const Layer& l) {
   return std::min(cols.len, past + (cols.oneWindow ? 7 : 3));
 }
 
-#endif
-
-VectorPlan planVector([[maybe_unused]] Kind kind, [[maybe_unused]] const AxisMap& cols,
-                      [[maybe_unused]] const Layer& image, [[maybe_unused]] const Layer& mask) {
+VectorPlan planVector(Kind kind, const AxisMap& cols, const Layer& image, const Layer& mask) {
   VectorPlan plan;
-#if PLAT_VECTOR_GATHER
   if (cols.identity || !cols.lanes || !haveAvx2()) return plan;
   plan.on = true;
   plan.reach = vectorReach(cols, image);
@@ -193,43 +234,37 @@ VectorPlan planVector([[maybe_unused]] Kind kind, [[maybe_unused]] const AxisMap
     plan.reach = std::min(plan.reach, vectorReach(cols, mask));
     plan.toEnd = plan.toEnd && mask.pic->width() >= 8;
   }
-#endif
   return plan;
 }
 
+#endif
+
 template <Kind K>
-void transferRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, Layer image,
-                  [[maybe_unused]] Layer mask) {
-  const int n = cols.len;
-  [[maybe_unused]] const VectorPlan plan = planVector(K, cols, image, mask);
-  for (int r = 0; r < rows.len; ++r) {
-    const int dy = rows.first + r;
-    Pixel* d = dst.row(dy) + cols.first;
-    const int at = rows.off[r];
-    if constexpr (K == Kind::Copy) {
-      // Enlarging repeats source rows; a copy then only needs the row above.
-      if (r > 0 && at == rows.off[r - 1]) {
-        std::memcpy(d, dst.row(dy - 1) + cols.first, static_cast<std::size_t>(n) * sizeof(Pixel));
-        continue;
-      }
+void transferRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, const Layer& image,
+                  const Layer& mask) {
+#if PLAT_VECTOR_GATHER
+  const VectorPlan plan = planVector(K, cols, image, mask);
+  if (plan.on) {
+    if (cols.oneWindow) {
+      vectorRows<K, true>(dst, cols, rows, image, mask, plan);
+    } else {
+      vectorRows<K, false>(dst, cols, rows, image, mask, plan);
     }
-    const SourceRow s{image.pic->row(image.y + at), image.x, image.pic->width() - 8};
-    SourceRow m;
-    if constexpr (K == Kind::Masked)
-      m = {mask.pic->row(mask.y + at), mask.x, mask.pic->width() - 8};
+    return;
+  }
+#endif
+  const int n = cols.len;
+  for (int r = 0; r < rows.len; ++r) {
+    RowJob job;
+    if (!startRow<K>(dst, cols, rows, image, mask, r, job)) continue;
+    const SourceRow& s = job.s;
+    const SourceRow& m = job.m;
     if (cols.identity) {
       const int from = cols.off[0];
-      spanRow<K>(d, s.row + s.x + from, m.row ? m.row + m.x + from : nullptr, n);
-      continue;
+      spanRow<K>(job.d, s.row + s.x + from, m.row ? m.row + m.x + from : nullptr, n);
+    } else {
+      gatherRow<K>(job.d, s.row, s.x, m.row, m.x, cols.off, 0, n);
     }
-    int done = 0;
-#if PLAT_VECTOR_GATHER
-    if (plan.on) {
-      done = cols.oneWindow ? gatherEights<K, true>(d, s, m, cols.off, cols.lanes, n, plan)
-                            : gatherEights<K, false>(d, s, m, cols.off, cols.lanes, n, plan);
-    }
-#endif
-    gatherRow<K>(d, s.row, s.x, m.row, m.x, cols.off, done, n);
   }
 }
 
