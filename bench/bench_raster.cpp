@@ -67,25 +67,51 @@ void benchStretch(benchmark::State& state, Size size) {
   }
 }
 
+// A source half as large again, as when a far element is drawn from a
+// sheet made for a near one.
+void benchShrink(benchmark::State& state, Size size) {
+  const int sw = size.w * 3 / 2, sh = size.h * 3 / 2;
+  const Surface src = patterned(sw, sh);
+  Surface dst = patterned(size.w, size.h);
+  for (auto _ : state) {
+    plat::stretchBlit(dst, 0, 0, size.w, size.h, src, 0, 0, sw, sh, Rop::SrcCopy);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// An image over its mask, both from one sheet two thirds the size on each
+// axis, the mask below the image.
+void benchMasked(benchmark::State& state, Size size) {
+  const int sw = size.w * 2 / 3, sh = size.h * 2 / 3;
+  const Surface sheet = patterned(sw, sh * 2);
+  Surface dst = patterned(size.w, size.h);
+  for (auto _ : state) {
+    plat::maskedStretchBlit(dst, 0, 0, size.w, size.h, sheet, 0, 0, sheet, 0, sh, sw, sh);
+    benchmark::DoNotOptimize(dst.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   struct Figure {
     const char* name;
     Rop rop;
-    bool stretch;
+    void (*stretched)(benchmark::State&, Size);  // null for a plain transfer of `rop`
   };
-  const Figure figures[] = {{"srccopy", Rop::SrcCopy, false},
-                            {"srcerase", Rop::SrcErase, false},
-                            {"srcinvert", Rop::SrcInvert, false},
-                            {"stretch", Rop::SrcCopy, true}};
+  const Figure figures[] = {
+      {"srccopy", Rop::SrcCopy, nullptr},     {"srcerase", Rop::SrcErase, nullptr},
+      {"srcinvert", Rop::SrcInvert, nullptr}, {"stretch", Rop::SrcCopy, benchStretch},
+      {"shrink", Rop::SrcCopy, benchShrink},  {"masked", Rop::SrcCopy, benchMasked}};
 
   for (const Size& size : kSizes) {
     benchmark::RegisterBenchmark(("memcpy." + size.name()).c_str(), benchMemcpy, size);
     for (const Figure& f : figures) {
       const std::string name = std::string("raster.") + f.name + "." + size.name();
-      if (f.stretch) {
-        benchmark::RegisterBenchmark(name.c_str(), benchStretch, size);
+      if (f.stretched) {
+        benchmark::RegisterBenchmark(name.c_str(), f.stretched, size);
       } else {
         benchmark::RegisterBenchmark(name.c_str(), benchBlit, size, f.rop);
       }

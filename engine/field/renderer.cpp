@@ -263,10 +263,12 @@ class Painter {
   }
 
   // Image over mask in one sheet: the mask clears the opaque pixels, the
-  // image then fills them and leaves the rest as it was.
+  // image then fills them and leaves the rest as it was. Both transfers
+  // count as written, as two separate ones would.
   void masked(const Rect& to, const Surface& from, const Rect& image) {
-    transfer(to, from, {image.x, image.y + kMaskOffset, image.w, image.h}, Rop::SrcErase);
-    transfer(to, from, image, Rop::SrcInvert);
+    plat::maskedStretchBlit(work_, to.x, to.y, to.w, to.h, from, image.x, image.y, from, image.x,
+                            image.y + kMaskOffset, image.w, image.h);
+    written_ += 2 * clippedArea(to, work_);
   }
 
   void transfer(const Rect& to, const Surface& from, const Rect& part, Rop rop) {

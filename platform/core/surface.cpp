@@ -3,44 +3,26 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <utility>
-#include <vector>
+
+#include "axis_map.h"
+#include "raster_ops.h"
+#include "stretch_rows.h"
 
 namespace plat {
 
 namespace {
 
+using detail::AxisMap;
+using detail::Kind;
+
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
 
 int clampSize(int n) { return n < 0 ? 0 : n; }
 
-// The raster operations as span kernels. Each is chosen once per transfer,
-// so the inner loops carry no branch on the operation and vectorise.
-struct CopyOp {
-  static void span(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-    std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-  }
-  static std::uint32_t apply(std::uint32_t s, std::uint32_t) { return s; }
-};
-
-struct EraseOp {
-  static void span(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = s[i] & ~d[i];
-  }
-  static std::uint32_t apply(std::uint32_t s, std::uint32_t d) { return s & ~d; }
-};
-
-struct InvertOp {
-  static void span(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
-    for (int i = 0; i < n; ++i) d[i] ^= s[i];
-  }
-  static std::uint32_t apply(std::uint32_t s, std::uint32_t d) { return s ^ d; }
-};
-
-// A 1-D clip of a transfer span: `dst` and `src` are the first pixels that
-// survive, `len` how many (0 when nothing does). 64-bit arithmetic keeps
-// extreme caller coordinates from overflowing.
+// A 1-D clip of an unscaled transfer span: `dst` and `src` are the first
+// pixels that survive, `len` how many (0 when nothing does). 64-bit
+// arithmetic keeps extreme caller coordinates from overflowing.
 struct Span1 {
   int dst = 0, src = 0, len = 0;
 };
@@ -63,83 +45,23 @@ Span1 clipSpan(std::int64_t d, std::int64_t s, std::int64_t n, int dstLimit, int
   return {static_cast<int>(d), static_cast<int>(s), static_cast<int>(n)};
 }
 
-// Nearest-neighbour map of one axis: destination pixel i of a span of dn
-// pixels takes source pixel s + i * sn / dn. Only destination pixels inside
-// the destination surface are listed, and of those only the ones whose source
-// lies inside the source surface; the map is monotonic, so both clips trim
-// the ends of one contiguous run and every kept pixel keeps the source it
-// would have had unclipped.
-struct AxisMap {
-  int first = 0;            // first destination coordinate written
-  std::vector<int> source;  // source coordinate for each written pixel
-};
-
-// Fills `m` (reused between calls, so a redraw of many stretched elements
-// allocates nothing once the maps have grown).
-void mapAxis(AxisMap& m, int d, int s, int dn, int sn, int dstLimit, int srcLimit) {
-  m.first = 0;
-  m.source.clear();
-  if (dn <= 0 || sn <= 0) return;
-  const std::int64_t lo = std::max<std::int64_t>(0, -static_cast<std::int64_t>(d));
-  const std::int64_t hi = std::min<std::int64_t>(dn, static_cast<std::int64_t>(dstLimit) - d);
-  std::int64_t i = lo;
-  auto srcOf = [&](std::int64_t k) { return s + k * sn / dn; };
-  while (i < hi && srcOf(i) < 0) ++i;
-  std::int64_t end = hi;
-  while (end > i && srcOf(end - 1) >= srcLimit) --end;
-  if (i >= end) return;
-  m.first = static_cast<int>(d + i);
-  for (; i < end; ++i) m.source.push_back(static_cast<int>(srcOf(i)));
-}
-
-template <class Op>
+template <Kind K>
 void blitRows(Surface& dst, const Span1& xs, const Span1& ys, const Surface& src) {
   for (int r = 0; r < ys.len; ++r) {
-    Op::span(dst.row(ys.dst + r) + xs.dst, src.row(ys.src + r) + xs.src, xs.len);
+    detail::spanRow<K>(dst.row(ys.dst + r) + xs.dst, src.row(ys.src + r) + xs.src, nullptr, xs.len);
   }
 }
 
-template <class Op>
-void gatherSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s,
-                const int* __restrict map, int n) {
-  for (int i = 0; i < n; ++i) d[i] = Op::apply(s[map[i]], d[i]);
-}
-
-template <class Op>
-void stretchRows(Surface& dst, const AxisMap& cols, const AxisMap& rows, const Surface& src) {
-  const int n = static_cast<int>(cols.source.size());
-  const int* map = cols.source.data();
-  const int dx = cols.first;
-  int prevSrcRow = -1;
-  for (std::size_t r = 0; r < rows.source.size(); ++r) {
-    const int dy = rows.first + static_cast<int>(r);
-    std::uint32_t* d = dst.row(dy) + dx;
-    const int sy = rows.source[r];
-    // Enlarging repeats source rows; a copy then only needs the row above.
-    if constexpr (std::is_same_v<Op, CopyOp>) {
-      if (sy == prevSrcRow) {
-        std::memcpy(d, dst.row(dy - 1) + dx, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-        continue;
-      }
-    }
-    gatherSpan<Op>(d, src.row(sy), map, n);
-    prevSrcRow = sy;
-  }
-}
-
-template <class F>
-void dispatch(Rop rop, F&& f) {
+Kind kindOf(Rop rop) {
   switch (rop) {
-    case Rop::SrcCopy:
-      f(CopyOp{});
-      return;
     case Rop::SrcErase:
-      f(EraseOp{});
-      return;
+      return Kind::Erase;
     case Rop::SrcInvert:
-      f(InvertOp{});
-      return;
+      return Kind::Invert;
+    case Rop::SrcCopy:
+      break;
   }
+  return Kind::Copy;
 }
 
 // A transfer from a surface onto itself reads a snapshot of the source, as
@@ -195,7 +117,7 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
   if (xs.len == 0 || ys.len == 0) return;
   Surface snapshot;
   const Surface& from = readable(src, dst, snapshot);
-  dispatch(rop, [&](auto op) { blitRows<decltype(op)>(dst, xs, ys, from); });
+  detail::withKind(rop, [&](auto kind) { blitRows<kind.value>(dst, xs, ys, from); });
 }
 
 void stretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
@@ -204,14 +126,34 @@ void stretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& sr
     blit(dst, dx, dy, dw, dh, src, sx, sy, rop);
     return;
   }
-  thread_local AxisMap cols, rows;
-  mapAxis(cols, dx, sx, dw, sw, dst.width(), src.width());
-  if (cols.source.empty()) return;
-  mapAxis(rows, dy, sy, dh, sh, dst.height(), src.height());
-  if (rows.source.empty()) return;
+  const AxisMap cols = detail::mapAxis(dx, sx, dw, sw, dst.width(), src.width());
+  if (cols.empty()) return;
+  const AxisMap rows = detail::mapAxis(dy, sy, dh, sh, dst.height(), src.height());
+  if (rows.empty()) return;
   Surface snapshot;
   const Surface& from = readable(src, dst, snapshot);
-  dispatch(rop, [&](auto op) { stretchRows<decltype(op)>(dst, cols, rows, from); });
+  detail::stretchRows(kindOf(rop), dst, cols, rows, {&from, cols.shift, rows.shift}, {});
+}
+
+void maskedStretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& image, int ix,
+                       int iy, const Surface& mask, int mx, int my, int sw, int sh) {
+  const AxisMap cols = detail::mapAxis(dx, ix, dw, sw, dst.width(), image.width());
+  const AxisMap rows = detail::mapAxis(dy, iy, dh, sh, dst.height(), image.height());
+  const AxisMap maskCols = detail::mapAxis(dx, mx, dw, sw, dst.width(), mask.width());
+  const AxisMap maskRows = detail::mapAxis(dy, my, dh, sh, dst.height(), mask.height());
+  auto same = [](const AxisMap& a, const AxisMap& b) {
+    return a.first == b.first && a.len == b.len;
+  };
+  // One pass leaves the same pixels as two when both transfers reach the
+  // same pixels and neither reads what the other writes.
+  if (&image != &dst && &mask != &dst && same(cols, maskCols) && same(rows, maskRows)) {
+    if (cols.empty() || rows.empty()) return;
+    detail::stretchRows(Kind::Masked, dst, cols, rows, {&image, cols.shift, rows.shift},
+                        {&mask, maskCols.shift, maskRows.shift});
+    return;
+  }
+  stretchBlit(dst, dx, dy, dw, dh, mask, mx, my, sw, sh, Rop::SrcErase);
+  stretchBlit(dst, dx, dy, dw, dh, image, ix, iy, sw, sh, Rop::SrcInvert);
 }
 
 }  // namespace plat

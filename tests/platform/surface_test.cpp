@@ -223,6 +223,114 @@ TEST(StretchBlit, ExhaustiveSmallPlacementsMatchThePixelRule) {
         }
 }
 
+// Wide enough rows for the eight-pixel groups, every kind of column map
+// (unscaled, enlarged, shrunk a little, shrunk a lot, from a source narrower
+// than a group), clipped at each edge of both surfaces, with rows enlarged,
+// shrunk and unscaled.
+TEST(StretchBlit, WideRowsMatchThePixelRule) {
+  const Surface src = numbered(61, 5, 0x030000);
+  struct Cols {
+    int sw, dw;
+  };
+  const Cols cols[] = {{61, 75}, {20, 75}, {61, 40}, {61, 27}, {61, 20},
+                       {40, 40}, {7, 30},  {61, 9},  {13, 8},  {9, 17}};
+  struct Place {
+    int dx, sx;
+  };
+  const Place places[] = {{0, 0}, {-11, 0}, {30, 0}, {0, -9}, {0, 30}, {-5, 17}, {3, 52}};
+  struct Rows {
+    int dy, sy, dh, sh;
+  };
+  const Rows rows[] = {{0, 0, 7, 5}, {-2, 1, 9, 3}, {1, -1, 4, 6}, {0, 0, 5, 5}, {2, 3, 6, 4}};
+  for (const Cols& c : cols)
+    for (const Place& p : places)
+      for (const Rows& r : rows)
+        for (Rop rop : {Rop::SrcCopy, Rop::SrcErase, Rop::SrcInvert}) {
+          Surface got = numbered(75, 7, 0x500000), want = got;
+          stretchBlit(got, p.dx, r.dy, c.dw, r.dh, src, p.sx, r.sy, c.sw, r.sh, rop);
+          referenceStretch(want, p.dx, r.dy, c.dw, r.dh, src, p.sx, r.sy, c.sw, r.sh, rop);
+          ASSERT_EQ(got, want) << c.sw << "->" << c.dw << " at " << p.dx << "," << r.dy << " from "
+                               << p.sx << "," << r.sy << " rows " << r.sh << "->" << r.dh << " rop "
+                               << std::hex << static_cast<std::uint32_t>(rop);
+        }
+}
+
+TEST(StretchBlit, ManySizesInTurnAndHugeSpansKeepTheirOwnMaps) {
+  const Surface src = numbered(50, 4, 0x040000);
+  // More size pairs than are kept at once, twice over, so later transfers
+  // meet both kept and rebuilt maps.
+  for (int pass = 0; pass < 2; ++pass)
+    for (int dw = 20; dw < 60; ++dw) {
+      Surface got = numbered(64, 3, 0x200000), want = got;
+      stretchBlit(got, 1, 0, dw, 3, src, 2, 0, 47, 4, Rop::SrcInvert);
+      referenceStretch(want, 1, 0, dw, 3, src, 2, 0, 47, 4, Rop::SrcInvert);
+      ASSERT_EQ(got, want) << "pass " << pass << " width " << dw;
+    }
+  // Spans far longer than any surface, placed so different stretches of
+  // them are visible.
+  for (int dx : {-5000000, -4999990, -123456, 0}) {
+    Surface got = numbered(40, 2, 0x200000), want = got;
+    stretchBlit(got, dx, 0, 10000000, 2, src, 0, 0, 49, 4, Rop::SrcCopy);
+    referenceStretch(want, dx, 0, 10000000, 2, src, 0, 0, 49, 4, Rop::SrcCopy);
+    ASSERT_EQ(got, want) << dx;
+  }
+}
+
+// The pixels of the mask's SrcErase followed by the image's SrcInvert.
+void referenceMasked(Surface& dst, int dx, int dy, int dw, int dh, const Surface& image, int ix,
+                     int iy, const Surface& mask, int mx, int my, int sw, int sh) {
+  referenceStretch(dst, dx, dy, dw, dh, mask, mx, my, sw, sh, Rop::SrcErase);
+  referenceStretch(dst, dx, dy, dw, dh, image, ix, iy, sw, sh, Rop::SrcInvert);
+}
+
+TEST(MaskedStretchBlit, LeavesWhatEraseThenInvertLeave) {
+  // Image in rows 0-5, its mask in rows 6-11; every bit pattern differs.
+  const Surface sheet = numbered(61, 12, 0x060000);
+  const Surface narrowMask = numbered(6, 6, 0x0A0000);
+  struct Case {
+    const char* what;
+    int dx, dy, dw, dh, ix, iy, sw, sh;
+    bool narrow;  // mask from narrowMask at the image's place
+  };
+  const Case cases[] = {
+      {"unscaled", 3, 1, 40, 6, 5, 0, 40, 6, false},
+      {"unscaled clipped", -4, -2, 40, 6, 5, 0, 40, 6, false},
+      {"unscaled columns", 2, 0, 50, 8, 1, 0, 50, 5, false},
+      {"shrink", 0, 0, 40, 4, 0, 0, 61, 6, false},
+      {"strong shrink", 1, 1, 19, 3, 0, 0, 61, 6, false},
+      {"enlarge past every edge", -7, -3, 90, 12, 0, 0, 61, 6, false},
+      {"source off the right", 0, 0, 70, 6, 20, 0, 61, 6, false},
+      {"source off the left", 0, 0, 70, 6, -8, 0, 61, 6, false},
+      {"mask runs off the sheet", 0, 0, 60, 9, 0, 3, 50, 6, false},
+      {"image starts above the sheet", 0, 0, 60, 9, 0, -2, 50, 6, false},
+      {"narrow mask", 0, 0, 30, 7, 0, 0, 6, 6, true},
+      {"narrow mask, wider image", 0, 0, 30, 7, 0, 0, 9, 6, true},
+  };
+  for (const Case& c : cases) {
+    const Surface& mask = c.narrow ? narrowMask : sheet;
+    const int my = c.narrow ? c.iy : c.iy + 6;
+    Surface got = numbered(72, 10, 0x700000), want = got;
+    maskedStretchBlit(got, c.dx, c.dy, c.dw, c.dh, sheet, c.ix, c.iy, mask, c.ix, my, c.sw, c.sh);
+    referenceMasked(want, c.dx, c.dy, c.dw, c.dh, sheet, c.ix, c.iy, mask, c.ix, my, c.sw, c.sh);
+    EXPECT_EQ(got, want) << c.what;
+  }
+}
+
+TEST(MaskedStretchBlit, OntoItsOwnSheetReadsWhatTheMaskPassLeft) {
+  // The destination overlaps the image rows, so the image pass must read
+  // them as the mask pass left them.
+  for (int dw : {20, 27}) {
+    const Surface sheet = numbered(30, 12, 0x080000);
+    Surface got = sheet;
+    maskedStretchBlit(got, 4, 2, dw, 5, got, 0, 0, got, 0, 6, 20, 5);
+    Surface want = sheet;
+    referenceStretch(want, 4, 2, dw, 5, sheet, 0, 6, 20, 5, Rop::SrcErase);
+    const Surface afterErase = want;
+    referenceStretch(want, 4, 2, dw, 5, afterErase, 0, 0, 20, 5, Rop::SrcInvert);
+    EXPECT_EQ(got, want) << dw;
+  }
+}
+
 TEST(Surface, AccessFillAndResize) {
   Surface s(3, 2, 0xFF123456);
   EXPECT_EQ(s.pixel(0, 0), 0x123456u);  // the top byte never enters a surface

@@ -67,4 +67,11 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
 void stretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
                  int sw, int sh, Rop rop);
 
+// A picture drawn over its mask: the pixels an SrcErase transfer of the mask
+// rectangle at (mx, my) followed by an SrcInvert transfer of the image
+// rectangle at (ix, iy) would leave, both stretched to the same destination
+// rectangle. Done in one pass when that gives the same pixels.
+void maskedStretchBlit(Surface& dst, int dx, int dy, int dw, int dh, const Surface& image, int ix,
+                       int iy, const Surface& mask, int mx, int my, int sw, int sh);
+
 }  // namespace plat
