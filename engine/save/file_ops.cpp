@@ -10,10 +10,10 @@
 
 namespace morak {
 
-int FileOps::create(const std::string& path, int& fd) {
+int FileOps::open(const std::string& path, int& fd) {
   fd = -1;
-  if (int veto = intercept(Op::Create, path)) return veto;
-  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (int veto = intercept(Op::Open, path)) return veto;
+  fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   return fd < 0 ? errno : 0;
 }
 
@@ -29,6 +29,11 @@ int FileOps::writeAll(int fd, const std::string& bytes, const std::string& path)
     done += static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+int FileOps::truncate(int fd, std::size_t size, const std::string& path) {
+  if (int veto = intercept(Op::Truncate, path)) return veto;
+  return ::ftruncate(fd, static_cast<off_t>(size)) == 0 ? 0 : errno;
 }
 
 int FileOps::sync(int fd, const std::string& path) {

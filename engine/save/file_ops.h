@@ -10,13 +10,28 @@ namespace morak {
 
 class FileOps {
  public:
-  enum class Op { Create, Write, Sync, Close, Rename, Link, Remove, SyncFolder, MakeFolder, Probe };
+  enum class Op {
+    Open,
+    Write,
+    Truncate,
+    Sync,
+    Close,
+    Rename,
+    Link,
+    Remove,
+    SyncFolder,
+    MakeFolder,
+    Probe
+  };
 
   virtual ~FileOps() = default;
 
   // Each returns 0 or the errno value of the failure.
-  int create(const std::string& path, int& fd);  // creates or truncates, for writing
+  // Opens for writing from the start, creating the file when it is not
+  // there; what it held is overwritten in place, not freed first.
+  int open(const std::string& path, int& fd);
   int writeAll(int fd, const std::string& bytes, const std::string& path);
+  int truncate(int fd, std::size_t size, const std::string& path);
   int sync(int fd, const std::string& path);
   int close(int fd, const std::string& path);
   int rename(const std::string& from, const std::string& to);

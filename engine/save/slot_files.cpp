@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/paths.h"
 #include "save/file_ops.h"
@@ -41,8 +42,12 @@ std::string readSlotFile(const std::string& path) {
 }  // namespace
 
 SlotPaths slotPathsIn(const std::string& folder, int slot, const Edition& edition) {
+  // A folder not made yet (the user's, before the first save there) has no
+  // names to match.
+  const bool exists = std::filesystem::is_directory(folder);
   auto in = [&](const char* kind) {
-    return plat::resolvePath(folder, edition.prefix + kind + std::to_string(slot) + ".dat");
+    const std::string name = edition.prefix + kind + std::to_string(slot) + ".dat";
+    return exists ? plat::resolvePath(folder, name) : folder + "/" + name;
   };
   return {in("gdata"), in("gmap"), in("gilist")};
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -103,46 +105,76 @@ std::string formatGdata(const SlotContents& c, const Edition& e, const std::stri
   return w.take();
 }
 
-void putDigits(std::string& out, int v, int width, const std::string& file, int line,
-               const char* field) {
-  const int limit = width == 1 ? 9 : 999;
-  if (v < 0 || v > limit) throw slot_error::outOfRange(file, line, field, v, 0, limit);
-  if (width == 3) {
-    out.push_back(static_cast<char>('0' + v / 100));
-    out.push_back(static_cast<char>('0' + v / 10 % 10));
+struct DigitField {
+  const char* name;
+  int value;
+  int limit;
+};
+
+// Throws for the first field of a line that does not fit its columns.
+[[noreturn]] void throwUnfit(std::initializer_list<DigitField> fields, const std::string& file,
+                             int line) {
+  for (const DigitField& f : fields) {
+    if (f.value < 0 || f.value > f.limit) {
+      throw slot_error::outOfRange(file, line, f.name, f.value, 0, f.limit);
+    }
   }
-  out.push_back(static_cast<char>('0' + v % 10));
+  throw std::logic_error("no field is out of range");
 }
 
+unsigned u(const Int16& v) { return static_cast<unsigned>(static_cast<int>(v.get())); }
+
+// A save writes 26,000 of these digits: they go straight into place, and a
+// field that does not fit is looked for only once one line has one.
 std::string formatGmap(const SlotContents& c, const std::string& file) {
-  std::string out;
-  out.reserve(kMapCellsUsed * 8);
+  std::string out(kMapCellsUsed * 8, '\0');
+  char* p = out.data();
   for (int k = 0; k < kMapCellsUsed; ++k) {
     const MapCell& m = c.MapCells[k];
-    putDigits(out, m.wallN, 1, file, k + 1, "wallN");
-    putDigits(out, m.wallE, 1, file, k + 1, "wallE");
-    putDigits(out, m.wallS, 1, file, k + 1, "wallS");
-    putDigits(out, m.wallW, 1, file, k + 1, "wallW");
-    putDigits(out, m.ceilCode, 1, file, k + 1, "ceilCode");
-    putDigits(out, m.floorCode, 1, file, k + 1, "floorCode");
-    out.append("\r\n");
+    const unsigned d[6] = {u(m.wallN), u(m.wallE),    u(m.wallS),
+                           u(m.wallW), u(m.ceilCode), u(m.floorCode)};
+    if ((d[0] > 9) | (d[1] > 9) | (d[2] > 9) | (d[3] > 9) | (d[4] > 9) | (d[5] > 9)) {
+      throwUnfit({{"wallN", m.wallN, 9},
+                  {"wallE", m.wallE, 9},
+                  {"wallS", m.wallS, 9},
+                  {"wallW", m.wallW, 9},
+                  {"ceilCode", m.ceilCode, 9},
+                  {"floorCode", m.floorCode, 9}},
+                 file, k + 1);
+    }
+    for (unsigned v : d) *p++ = static_cast<char>('0' + v);
+    *p++ = '\r';
+    *p++ = '\n';
   }
   return out;
 }
 
 std::string formatGilist(const SlotContents& c, const std::string& file) {
-  std::string out;
-  out.reserve(kMapCellsUsed * 13);
+  std::string out(kMapCellsUsed * 13, '\0');
+  char* p = out.data();
   for (int k = 0; k < kMapCellsUsed; ++k) {
-    const CellEvent& v = c.CellEvents[k];
-    putDigits(out, v.showN, 1, file, k + 1, "north");
-    putDigits(out, v.showE, 1, file, k + 1, "east");
-    putDigits(out, v.showS, 1, file, k + 1, "south");
-    putDigits(out, v.showW, 1, file, k + 1, "west");
-    putDigits(out, v.object, 3, file, k + 1, "object");
-    putDigits(out, v.script, 3, file, k + 1, "script");
-    putDigits(out, v.trigger, 1, file, k + 1, "trigger");
-    out.append("\r\n");
+    const CellEvent& e = c.CellEvents[k];
+    const unsigned o = u(e.object), s = u(e.script);
+    const unsigned d[5] = {u(e.showN), u(e.showE), u(e.showS), u(e.showW), u(e.trigger)};
+    if ((d[0] > 9) | (d[1] > 9) | (d[2] > 9) | (d[3] > 9) | (d[4] > 9) | (o > 999) | (s > 999)) {
+      throwUnfit({{"north", e.showN, 9},
+                  {"east", e.showE, 9},
+                  {"south", e.showS, 9},
+                  {"west", e.showW, 9},
+                  {"object", e.object, 999},
+                  {"script", e.script, 999},
+                  {"trigger", e.trigger, 9}},
+                 file, k + 1);
+    }
+    for (int i = 0; i < 4; ++i) *p++ = static_cast<char>('0' + d[i]);
+    for (unsigned v : {o, s}) {
+      *p++ = static_cast<char>('0' + v / 100);
+      *p++ = static_cast<char>('0' + v / 10 % 10);
+      *p++ = static_cast<char>('0' + v % 10);
+    }
+    *p++ = static_cast<char>('0' + d[4]);
+    *p++ = '\r';
+    *p++ = '\n';
   }
   return out;
 }

@@ -49,27 +49,31 @@ class SlotWrite {
       return abandon(failure(paths_.gdata, "を置き換えられません", e));
     }
     // The new slot is in place. What follows only tidies up: a backup left
-    // behind is recognised as stale and removed by the next save.
+    // behind is recognised as stale and removed by the next save. The old
+    // files become the next save's new files, which then overwrite them in
+    // place instead of freeing and taking disk space again.
     ops_.syncFolder(folder_);
-    if (int e = ops_.remove(backupOf(paths_.gdata))) {
+    if (int e = ops_.rename(backupOf(paths_.gdata), pendingOf(paths_.gdata))) {
       // The main file's backup still marks the backup as the slot whenever
       // the new main file reads the same as the old, so the rest of the
       // backup must stay, and the old slot is what a load finds.
       if (slotState(paths_) == SlotState::BackupIsSlot) {
-        return failure(backupOf(paths_.gdata), "を消せません", e);
+        return failure(backupOf(paths_.gdata), "を片付けられません", e);
       }
       return std::nullopt;
     }
-    ops_.remove(backupOf(paths_.gmap));
-    ops_.remove(backupOf(paths_.gilist));
+    for (const std::string* p : {&paths_.gmap, &paths_.gilist}) {
+      if (plat::fileExists(backupOf(*p))) ops_.rename(backupOf(*p), pendingOf(*p));
+    }
     return std::nullopt;
   }
 
  private:
   std::optional<std::string> writeFile(const std::string& path, const std::string& data) {
     int fd = -1;
-    if (int e = ops_.create(path, fd)) return failure(path, "を作れません", e);
+    if (int e = ops_.open(path, fd)) return failure(path, "を作れません", e);
     int e = ops_.writeAll(fd, data, path);
+    if (!e) e = ops_.truncate(fd, data.size(), path);
     if (!e) e = ops_.sync(fd, path);
     const int closed = ops_.close(fd, path);
     if (!e) e = closed;

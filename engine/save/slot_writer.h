@@ -6,7 +6,8 @@
 //   2. the old files become the backup (hard links, or flushed copies where
 //      the file system has none), the main file's last;
 //   3. the new files are renamed into place, the main file last;
-//   4. the backup is removed, the main file's first.
+//   4. the backup is put aside, the main file's first: it becomes the next
+//      save's <file>.new, overwritten in place.
 // A backup left by a save that stopped is taken care of first: kept when it
 // is still the slot, removed when the new files had all gone in.
 #include <optional>

@@ -209,8 +209,11 @@ TEST_F(SlotWriter, FilesAreFlushedBeforeTheyGoInAndTheMainFileGoesInLast) {
   EXPECT_LT(at(Op::Link, backupOf(paths.gilist)), backupMade);
   EXPECT_TRUE(syncFolderBetween(backupMade, firstIn)) << "the backup is on disk first";
   EXPECT_TRUE(syncFolderBetween(secondIn, mainIn)) << "the map files are in before the main one";
-  EXPECT_LT(mainIn, at(Op::Remove, backupOf(paths.gdata)));
-  EXPECT_LT(at(Op::Remove, backupOf(paths.gdata)), at(Op::Remove, backupOf(paths.gmap)));
+  // The backup becomes the next save's new files, the main file's first.
+  const int mainAside = at(Op::Rename, pendingOf(paths.gdata));
+  EXPECT_LT(mainIn, mainAside);
+  EXPECT_LT(mainAside, at(Op::Rename, pendingOf(paths.gmap)));
+  EXPECT_LT(mainAside, at(Op::Rename, pendingOf(paths.gilist)));
   for (const std::string* p : {&paths.gdata, &paths.gmap, &paths.gilist}) {
     EXPECT_FALSE(fs::exists(backupOf(*p)));
   }
