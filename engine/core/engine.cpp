@@ -32,10 +32,6 @@ std::string Engine::writableFile(const std::string& sub, const std::string& name
 
 std::string Engine::userFolder() const { return plat::userDataFolder(edition.program); }
 
-std::string Engine::userFile(const std::string& name) const {
-  return plat::resolvePath(userFolder(), edition.prefix + name);
-}
-
 plat::Surface Engine::loadPicture(const std::string& sub, const std::string& name) {
   const std::string path = file(sub, name);
   auto pic = backend.loadPicture(path);

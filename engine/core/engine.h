@@ -69,9 +69,8 @@ class Engine {
   std::string writableFile(const std::string& sub, const std::string& name) const;
   // The user's own folder for this program ($XDG_DATA_HOME/<program>, else
   // ~/.local/share/<program>), where saves go when the game's folder cannot
-  // be written, and a file of the edition there.
+  // be written.
   std::string userFolder() const;
-  std::string userFile(const std::string& name) const;
   const std::string& overlay() const { return overlay_; }
 
   // Loads a picture file; a missing or unreadable one is a data error that
