@@ -81,8 +81,9 @@ SlotOutcome SaveGame(Engine& e, int slot) {
       return {false, failed + target.folder + " を作れません (" + std::strerror(err) + ")"};
     }
   }
+  const bool hadSlot = slotPresent(paths);
   if (auto why = writeSlot(ops, paths, bytes)) {
-    return {false, failed + *why + "\r\n前のデータはそのまま残っています。"};
+    return {false, failed + *why + (hadSlot ? "\r\n前のデータはそのまま残っています。" : "")};
   }
   if (!target.userFolder) return {true, {}};
   return {true, slotName(slot) + " を " + target.folder + " にセーブしました。" +
