@@ -24,6 +24,8 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
         nsPerCall[r.benchmark_name()] =
             r.cpu_accumulated_time * 1e9 / static_cast<double>(r.iterations);
+        wallNsPerCall[r.benchmark_name()] =
+            r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -40,6 +42,8 @@ class CollectingReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, double> nsPerCall;
+  // Wall time per call, for what waits rather than computes (a disk flush).
+  std::map<std::string, double> wallNsPerCall;
 };
 
 }  // namespace bench

@@ -94,6 +94,7 @@ struct ItemEntry {
 struct Edition {
   EditionId id = EditionId::Main;
   std::string prefix;          // before every data, picture, sound and help file name
+  std::string program;         // the executable's name, also its folder in the user's data
   std::string caption;         // field window and message-box title
   std::string titleCaption;    // title window
   std::string siblingEntry;    // title entry that starts the other program

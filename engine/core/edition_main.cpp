@@ -9,6 +9,7 @@ Edition makeMainEdition() {
   Edition e;
   e.id = EditionId::Main;
   e.prefix = "";
+  e.program = "morak";
   e.caption = "Morak";
   e.titleCaption = "Morak";
   e.siblingEntry = "GO TOVARINE?";

@@ -10,6 +10,7 @@ Edition makeSideEdition() {
   Edition e;
   e.id = EditionId::Side;
   e.prefix = "t_";
+  e.program = "tovarine";
   e.caption = "Morak -Tovarine-";
   e.titleCaption = "Morak -Tovarine-";
   e.siblingEntry = "GO MORAK?";

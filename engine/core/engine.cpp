@@ -31,6 +31,8 @@ std::string Engine::writableFile(const std::string& sub, const std::string& name
   return plat::resolvePath(overlay_.empty() ? folder : overlay_, sub + "/" + edition.prefix + name);
 }
 
+std::string Engine::userFolder() const { return plat::userDataFolder(edition.program); }
+
 plat::Surface Engine::loadPicture(const std::string& sub, const std::string& name) {
   const std::string path = file(sub, name);
   try {

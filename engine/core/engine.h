@@ -67,6 +67,10 @@ class Engine {
   // Where the game writes a file of its own (save slots): the overlay when
   // there is one, else the program's folder.
   std::string writableFile(const std::string& sub, const std::string& name) const;
+  // The user's own folder for this program ($XDG_DATA_HOME/<program>, else
+  // ~/.local/share/<program>), where saves go when the game's folder cannot
+  // be written.
+  std::string userFolder() const;
   const std::string& overlay() const { return overlay_; }
 
   // Loads a picture file; a missing or unreadable one is a data error that

@@ -4,6 +4,7 @@
 #include "data/map_check.h"
 #include "data/picture_check.h"
 #include "data/script_check.h"
+#include "data/slot_check.h"
 #include "data/sound_check.h"
 #include "data/table_check.h"
 
@@ -39,6 +40,8 @@ CheckReport checkDataFolder(const DataFolder& folder) {
 
   checkHelpPage(folder, folder.name("html", "index.html"), problems);
   ++report.filesChecked;
+
+  report.filesChecked += checkSlots(folder, problems);
   return report;
 }
 

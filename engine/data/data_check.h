@@ -1,9 +1,9 @@
 #pragma once
 // The data checker: validates a whole game data folder and lists every
 // problem with its file and line. One check module per kind of file (tables,
-// pictures, sounds, the help page); each reports and goes on, so one run
-// shows everything that needs fixing. Warnings are listed but do not make
-// the folder fail.
+// pictures, sounds, the help page, save slots); each reports and goes on, so
+// one run shows everything that needs fixing. Warnings are listed but do not
+// make the folder fail.
 #include <string>
 
 #include "data/data_folder.h"

@@ -2,6 +2,7 @@
 
 #include "menus/menus.h"
 #include "platform/paths.h"
+#include "save/save_game.h"
 #include "shell/artwork.h"
 #include "shell/game.h"
 #include "shell/new_game.h"
@@ -73,7 +74,7 @@ void TitleWindow::open() {
                              pathSettingFor(game_.edition.side(), game_.folder));
   bool anySlot = false;
   for (int n = 1; n <= 5; ++n) {
-    anySlot = anySlot || plat::fileExists(game_.file("dat2", "gdata" + std::to_string(n) + ".dat"));
+    anySlot = anySlot || slotExists(game_, n);
   }
   for (int i = 0; i < static_cast<int>(entries_.size()); ++i) {
     if (roleOf(i) == Role::LoadGame) entries_[i]->setEnabled(anySlot);

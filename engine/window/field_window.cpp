@@ -224,9 +224,14 @@ void FieldWindow::setMenuAction(MenuFrame f, std::function<void(int)> action) {
   menuActions_.at(static_cast<int>(f)) = std::move(action);
 }
 
+void FieldWindow::setMenuHover(MenuFrame f, std::function<void(int)> hover) {
+  menuHovers_.at(static_cast<int>(f)) = std::move(hover);
+}
+
 void FieldWindow::hoverMenu(int frame, int index) {
   for (plat::Label* l : menuLabels_[frame]) l->setForeColor(kBlack);
   menuLabels_[frame][index]->setForeColor(kHoverColour);
+  if (menuHovers_[frame]) menuHovers_[frame](index);
 }
 
 void FieldWindow::clickMenu(int frame, int index) {

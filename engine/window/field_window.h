@@ -65,6 +65,9 @@ class FieldWindow : public MessageLine,
   // What a click on a command label does after the common colour reset and
   // click sound; each menu subsystem installs its own.
   void setMenuAction(MenuFrame f, std::function<void(int)> action);
+  // What a mouse move over a command label does after the highlight (the
+  // slot chooser's preview).
+  void setMenuHover(MenuFrame f, std::function<void(int)> hover);
   // What the OK of the name entry does with a name that can be used.
   std::function<void(const std::string&)> onNameEntered;
 
@@ -138,6 +141,7 @@ class FieldWindow : public MessageLine,
   std::array<plat::Frame*, kMenuFrames> frmMenu_{};
   std::array<std::vector<plat::Label*>, kMenuFrames> menuLabels_;
   std::array<std::function<void(int)>, kMenuFrames> menuActions_;
+  std::array<std::function<void(int)>, kMenuFrames> menuHovers_;
 };
 
 }  // namespace morak

@@ -1,9 +1,11 @@
 #include "platform/paths.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -134,6 +136,18 @@ std::string resolvePath(const std::string& root, const std::string& relative) {
 bool fileExists(const std::string& path) {
   struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string userDataFolder(const std::string& program) {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // Relative values are invalid under the XDG rules and are ignored.
+  if (xdg && xdg[0] == '/') return std::string(xdg) + '/' + program;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) {
+    const passwd* pw = getpwuid(getuid());
+    home = pw && pw->pw_dir ? pw->pw_dir : ".";
+  }
+  return std::string(home) + "/.local/share/" + program;
 }
 
 }  // namespace plat

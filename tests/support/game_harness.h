@@ -3,6 +3,7 @@
 // and writes (save slots, files a test adds or breaks) into a private overlay
 // folder laid over it, whose files win; a test that must take a file away
 // asks for a private copy of the whole tree instead.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,14 @@ class TempDir {
   std::string path_;
 };
 
+// Points the user's data folder (where saves go when the game's own folder
+// cannot be written) into the test's own folder, away from the real one.
+inline std::string isolateUserData(const std::string& dir) {
+  const std::string data = dir + "/user-data";
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  return data;
+}
+
 // Copies the built game tree (both editions) into `dest`.
 inline void copyGameTree(const std::string& dest) {
   namespace fs = std::filesystem;
@@ -55,7 +64,8 @@ enum class Tree { Overlay, Copy };
 class GameHarness {
  public:
   explicit GameHarness(const Edition& edition = mainEdition(), bool open = true,
-                       Tree tree = Tree::Overlay) {
+                       Tree tree = Tree::Overlay)
+      : userData(isolateUserData(dir.path())) {
     if (tree == Tree::Copy) {
       copyGameTree(dir.path());
       folder = edition.side() ? dir.path() + "/tovarine" : dir.path();
@@ -130,6 +140,8 @@ class GameHarness {
   }
 
   TempDir dir;
+  // $XDG_DATA_HOME while the harness runs (inside `dir`).
+  std::string userData;
   // Where the game's files are read from; never write here in the overlay
   // mode, it is the built game shared by every test.
   std::string folder;

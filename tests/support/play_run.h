@@ -27,6 +27,7 @@ inline std::map<std::string, plat::Surface> play(
     const std::function<void(const std::string&)>& prepare = {}) {
   run.folder = builtFolder(edition);
   run.overlay = run.dir.path();
+  isolateUserData(run.dir.path());
   if (prepare) prepare(run.overlay);
   const std::string path = std::string(MORAK_TEST_DATA) + "/play/" + script;
   plat::PlayScript ps(path, plat::readFileBytes(path));

@@ -12,7 +12,10 @@
 #include "data/sound_check.h"
 #include "platform/picture_io.h"
 #include "platform/text_file.h"
+#include "save/slot_files.h"
+#include "save/slot_writer.h"
 #include "support/fixture_map.h"
+#include "support/slot_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -159,6 +162,38 @@ TEST_F(DataFolderTest, TableEndingEarlyIsReportedAtItsEnd) {
   writeGoodFolder(mainEdition());
   writeTable("idata.dat", 11, itemLine);
   EXPECT_TRUE(reportedOnce(check(mainEdition()), "dat2/idata.dat:11:", "cut short"));
+}
+
+// Slots are read with the game's own reader: a good one passes, a damaged
+// one is reported at its file and line, and a backup standing in for a save
+// that stopped half-way is pointed out.
+TEST_F(DataFolderTest, SaveSlotsAreCheckedWithTheGamesReader) {
+  for (const Edition* e : {&mainEdition(), &sideEdition()}) {
+    SCOPED_TRACE(e->program);
+    fs::remove_all(root_ / "dat2");
+    fs::create_directories(root_ / "dat2");
+    writeGoodFolder(*e);
+    const SlotContents slot = test::distinctSlot(*e);
+    const std::string dat2 = (root_ / "dat2").string();
+    for (int n : {1, 2, 3}) {
+      ASSERT_FALSE(writeSlot(systemFileOps(), slotPathsIn(dat2, n, *e),
+                             formatSlot(slot, *e, test::slotNames(n, *e))));
+    }
+    EXPECT_TRUE(check(*e).empty());
+
+    replaceLine(e->prefix + "gdata2.dat", 1056, "1234,9,0");
+    const SlotPaths third = slotPathsIn(dat2, 3, *e);
+    fs::copy_file(third.gdata, backupOf(third.gdata));
+    fs::copy_file(third.gmap, backupOf(third.gmap));
+    fs::copy_file(third.gilist, backupOf(third.gilist));
+    replaceLine(e->prefix + "gmap3.dat.bak", 40, "1x1100");
+    const auto report = check(*e);
+    EXPECT_EQ(report.size(), 3u);
+    EXPECT_TRUE(reportedOnce(report, "dat2/" + e->prefix + "gdata2.dat:1056:", "HeroFacing: 9"));
+    EXPECT_TRUE(reportedOnce(
+        report, "dat2/" + e->prefix + "gdata3.dat.bak:0: warning:", "stopped half-way"));
+    EXPECT_TRUE(reportedOnce(report, "dat2/" + e->prefix + "gmap3.dat.bak:40:", "column 2"));
+  }
 }
 
 struct RecordCase {

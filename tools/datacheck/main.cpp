@@ -1,8 +1,9 @@
 // datacheck [--edition main|side] [FOLDER]
-// Checks a game data folder (by default the folder this program sits in) and
-// prints every problem as "<file>:<line>: <what>"; line 0 stands for the file
-// as a whole. Exit status 0 when the folder is clean (warnings allowed), 1
-// when errors were found, 2 on wrong usage or a folder that does not exist.
+// Checks a game data folder (by default the folder this program sits in),
+// the save slots in its dat2 included, and prints every problem as
+// "<file>:<line>: <what>"; line 0 stands for the file as a whole. Exit status
+// 0 when the folder is clean (warnings allowed), 1 when errors were found, 2
+// on wrong usage or a folder that does not exist.
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -15,4 +15,8 @@ std::string resolvePath(const std::string& root, const std::string& relative);
 
 bool fileExists(const std::string& path);
 
+// The user's own folder for a program's files: $XDG_DATA_HOME/<program>, or
+// ~/.local/share/<program> when that is unset or not an absolute path.
+std::string userDataFolder(const std::string& program);
+
 }  // namespace plat
