@@ -2,6 +2,8 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/picture_io.h"
 #include "scenes/ending.h"
 #include "scenes/opening.h"
@@ -100,6 +102,24 @@ TEST(Ending, EndsOverTheLastFieldViewWithTheClosingWords) {
     }
   }
   EXPECT_GT(through, 0);
+}
+
+TEST(Ending, APictureThatCannotBeLoadedIsSkippedAndTheEndingFinishes) {
+  struct Case {
+    const Edition& edition;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {mainEdition(), "v07.dat"}, {sideEdition(), "t_v09.dat"}, {sideEdition(), "t_b01.dat"}};
+  for (const Case& c : cases) {
+    test::EventHarness h(c.edition);
+    std::ofstream(h.overlay + "/dat1/" + c.picture, std::ios::binary) << "not a picture";
+    h.f().frmMenu(MenuFrame::Movement).show();
+    h.run({"Y", "60071"});
+    EXPECT_EQ(h.f().lblMsg().caption().substr(0, 29), "Thank you for your playing...") << c.picture;
+    EXPECT_EQ(h.s().HeroPos, kHomeBase) << c.picture;
+    EXPECT_EQ(h.s().Flags[7], 1) << c.picture << ": the script goes on";
+  }
 }
 
 }  // namespace
