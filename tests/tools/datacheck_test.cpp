@@ -210,7 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,21,\"c\"", ""},
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,13,\"c\"",
                    "dropItem 13"},
-        RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"}),
+        RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"},
+        // The faults the game itself refuses at load, in the same words.
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,-50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"",
+                   "hp -50"},
+        RecordCase{"idata.dat", 3, "\"It\x01" "em\",1,50,\"c\"", "control character 0x01"},
+        RecordCase{"wdata.dat", 4, "\"Blade4\",0,0,100,10,90,200", "only 7 of its 9 fields"}),
     [](const ::testing::TestParamInfo<RecordCase>& info) {
       return "case" + std::to_string(info.index);
     });
