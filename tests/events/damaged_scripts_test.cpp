@@ -15,6 +15,8 @@ namespace {
 using test::EventHarness;
 using test::FixtureMap;
 
+constexpr std::uint32_t kClean = 0x405060;
+
 FixtureMap openRoom() {
   FixtureMap m;
   m.corridor(0, 50, 4);
@@ -41,16 +43,34 @@ TEST(DamagedScripts, AFieldThatIsNoNumberSkipsItsStepInsteadOfWritingZero) {
   }
 }
 
-TEST(DamagedScripts, AMissingViewPictureStillTakesTheOverlayOff) {
-  EventHarness h;
-  constexpr std::uint32_t kClean = 0x405060;
-  h.f().work().fill(kClean);
-  h.run({"D03"});
-  ASSERT_NE(h.f().main().picture(), h.f().work()) << "the overlay is on";
-  h.run({"G88", "60041"});
-  EXPECT_EQ(h.f().work().pixel(150, 150), kClean) << "the clean view is kept";
-  EXPECT_EQ(h.f().main().picture(), h.f().work()) << "and put back on screen";
-  EXPECT_EQ(h.s().Flags[4], 1);
+// Only the load is skipped: G still puts the clean view back on screen over
+// the overlay, H still clears the view and shows its picture control.
+TEST(DamagedScripts, AMissingPictureSkipsOnlyItsLoad) {
+  struct Case {
+    const char* line;
+    std::function<void(EventHarness&)> check;
+  };
+  const Case cases[] = {
+      {"G88",
+       [](EventHarness& h) {
+         EXPECT_EQ(h.f().work().pixel(150, 150), kClean) << "the clean view is kept";
+         EXPECT_EQ(h.f().main().picture(), h.f().work()) << "and put back on screen";
+       }},
+      {"H91",
+       [](EventHarness& h) {
+         EXPECT_NE(h.f().main().picture().pixel(150, 150), kClean) << "the view is cleared";
+         EXPECT_TRUE(h.f().st().visible());
+       }},
+  };
+  for (const Case& c : cases) {
+    EventHarness h;
+    h.f().work().fill(kClean);
+    h.run({"D03"});
+    ASSERT_NE(h.f().main().picture(), h.f().work()) << "the overlay is on";
+    h.run({c.line, "60041"});
+    c.check(h);
+    EXPECT_EQ(h.s().Flags[4], 1) << c.line << ": the script goes on";
+  }
 }
 
 // A chain that never waits for the player ends the event with a warning
