@@ -88,8 +88,11 @@ class WindowHost {
   virtual ~WindowHost() = default;
   virtual void showFieldWindow() = 0;
   virtual void hideFieldWindow() = 0;
-  // Where the field window is, in logical pixels (windows open beside it).
+  // Where the field window really is on the desktop, in logical pixels
+  // (windows open beside it), and the part of it that holds the party panel
+  // and the commands, which a window opened beside it must leave clear.
   virtual plat::Rect fieldWindowRect() = 0;
+  virtual plat::Rect fieldControlsRect() = 0;
   // The game-over window, shown modal: returns once the player has chosen.
   virtual void showGameOver() = 0;
 };

@@ -1,23 +1,14 @@
 #include "data/data_check.h"
 
+#include "data/always_loaded.h"
 #include "data/help_check.h"
 #include "data/map_check.h"
-#include "data/picture_check.h"
 #include "data/script_check.h"
 #include "data/slot_check.h"
 #include "data/sound_check.h"
 #include "data/table_check.h"
 
 namespace morak {
-namespace {
-
-// A portrait frame: the image of 240 x 300 above its mask.
-constexpr MaskedSheet kPortrait{240, 300, 1};
-
-// Sounds every screen plays, whatever the story does.
-constexpr const char* kBaseSounds[] = {"click.wav"};
-
-}  // namespace
 
 CheckReport checkDataFolder(const DataFolder& folder) {
   CheckReport report;
@@ -29,14 +20,7 @@ CheckReport checkDataFolder(const DataFolder& folder) {
   report.filesChecked += checkMaps(folder, problems);
   report.filesChecked += checkScripts(folder, tables, problems);
 
-  // The hero's portrait is drawn by the name entry of a new game.
-  checkMaskedPicture(folder, folder.name("dat1", "h1.dat"), kPortrait, problems);
-  ++report.filesChecked;
-
-  for (const char* sound : kBaseSounds) {
-    checkSound(folder, folder.name("snd", sound), problems);
-    ++report.filesChecked;
-  }
+  report.filesChecked += checkAlwaysLoaded(folder, problems);
 
   checkHelpPage(folder, folder.name("html", "index.html"), problems);
   ++report.filesChecked;

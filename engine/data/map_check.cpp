@@ -135,15 +135,11 @@ int side(const MapCell& c, int s) {
 }
 
 void checkWalls(const MapArray& cells, WallReport& report) {
+  // The game refuses these maps when it loads them, in the same words.
+  for (const OpenBorder& gap : openBorders(cells)) report.add(gap.cell, describe(gap));
   for (int k = 0; k < kMapCellsUsed; ++k) {
     const int row = k / kMapWidth, col = k % kMapWidth;
     const bool border[] = {row == 0, col == kMapWidth - 1, row == kMapHeight - 1, col == 0};
-    for (int s = 0; s < 4; ++s) {
-      if (border[s] && side(cells[k], s) == 0) {
-        report.add(k,
-                   std::string("the ") + kSideNames[s] + " side is open on the border of the map");
-      }
-    }
     // The movement step tests only the side of the cell the hero stands on,
     // so a wall closed on one side only lets him through one way.
     const int neighbours[][3] = {{1, 1, 3}, {kMapWidth, 2, 0}};  // offset, this side, its side

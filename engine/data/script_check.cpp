@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "data/script_chains.h"
 #include "data/script_flow.h"
 #include "data/script_line_check.h"
 #include "platform/text_file.h"
@@ -87,7 +88,8 @@ void levelWarnings(Problems& problems, const std::string& file, int lineNo, char
   }
 }
 
-void checkOneScript(ScriptContext& context, const ScriptFile& script) {
+void checkOneScript(ScriptContext& context, const ScriptFile& script,
+                    std::vector<HandOver>& handOvers) {
   const bool side = context.folder.edition().side();
   Problems& problems = context.problems;
   std::vector<std::string> lines;
@@ -96,6 +98,9 @@ void checkOneScript(ScriptContext& context, const ScriptFile& script) {
   } catch (const plat::DataError& e) {
     problems.add(script.shown, e.line(), e.detail());
     return;
+  }
+  if (auto h = unconditionalHandOver(lines, {script.number, script.family}, script.shown, side)) {
+    handOvers.push_back(*h);
   }
   const ScriptFlow flow = traceScript(lines, side);
   bool inDeadStretch = false;
@@ -165,8 +170,10 @@ int checkScripts(const DataFolder& folder, const std::optional<Tables>& tables,
   const std::vector<ScriptFile> scripts = listScripts(folder);
   if (scripts.empty()) return 0;
   ScriptContext context{folder, tables, problems, {}};
-  for (const ScriptFile& script : scripts) checkOneScript(context, script);
+  std::vector<HandOver> handOvers;
+  for (const ScriptFile& script : scripts) checkOneScript(context, script, handOvers);
   checkReachable(context, problems);
+  reportEndlessChains(handOvers, problems);
   return static_cast<int>(scripts.size());
 }
 

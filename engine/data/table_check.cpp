@@ -9,9 +9,6 @@ namespace morak {
 namespace {
 
 constexpr int kBlades = 5;
-constexpr int kMaxEffect = 17;
-constexpr int kBattleWidth = 610;
-constexpr int kBattleHeight = 412;
 // Spoils of the main game that become weapons instead of items.
 constexpr int kSpoilShotgun = 20;
 constexpr int kSpoilKnife = 21;
@@ -38,7 +35,6 @@ constexpr NamedEnemy kSideNamed[] = {
     {"ディック", 5, false},      {"ジミー", 4, false},         {"ビースト", 6, true},
     {"メシアXX・本体", 5, true}, {"メシアXX・右腕", 3, false}, {"メシアXX・左腕", 3, false},
 };
-constexpr int kStandardFrames = 3;
 
 const NamedEnemy* findNamed(const Edition& edition, const std::string& name) {
   auto search = [&](const auto& list) -> const NamedEnemy* {
@@ -86,45 +82,28 @@ class RecordReport {
 
 std::string show(std::int64_t v) { return std::to_string(v); }
 
+// The faults the game refuses at load (recordFaults), then what only this
+// edition's menus and battle behaviours need.
+template <class Row>
+void reportFaults(const Row& record, int row, RecordReport& report) {
+  for (const std::string& fault : recordFaults(record, row)) report.add(row, fault);
+}
+
 void checkWeapons(const Edition& edition, const Tables& t, int rows, RecordReport& report) {
   for (int i = 1; i <= rows; ++i) {
     const WeaponRecord& w = t.WeaponTable[i];
-    if (w.name.empty()) report.add(i, "the weapon has no name");
-    if (w.reach < 0) report.add(i, "reach " + show(w.reach) + " can never reach an enemy");
-    if (w.price < 0) report.add(i, "price " + show(w.price) + " is negative");
-    if (w.accuracy < 1 || w.accuracy > 100) {
-      report.add(i, "accuracy " + show(w.accuracy) + " is not a percentage 1..100");
-    }
-    if (w.delay < 0) report.add(i, "delay " + show(w.delay) + " is negative");
-    if (i <= kBlades) continue;
+    reportFaults(w, i, report);
     const int gunIndex = i - kBlades;
-    if (w.kind < 1 || w.kind > 4) {
-      report.add(i, "gun kind " + show(w.kind) + " is not 1..4 (the battle cannot fire it)");
-    } else if (!edition.side() && gunIndex <= 8 && w.kind != kShopGunKinds[gunIndex - 1]) {
+    if (edition.side() || gunIndex < 1 || gunIndex > 8 || w.kind < 1 || w.kind > 4) continue;
+    if (w.kind != kShopGunKinds[gunIndex - 1]) {
       report.add(i, "gun kind " + show(w.kind) + " differs from the shop's type for gun " +
                         show(gunIndex) + " (kind " + show(kShopGunKinds[gunIndex - 1]) + ")");
     }
-    if (w.magazine < 1) report.add(i, "magazine " + show(w.magazine) + " holds no rounds");
   }
 }
 
 void checkItems(const Tables& t, int rows, RecordReport& report) {
-  for (int i = 1; i <= rows; ++i) {
-    const ItemRecord& it = t.ItemTable[i];
-    if (it.name.empty()) report.add(i, "the item has no name");
-    if (it.amount < 0) report.add(i, "amount " + show(it.amount) + " is negative");
-  }
-}
-
-void checkAttack(int row, const char* which, std::int16_t speed, std::int16_t effect,
-                 RecordReport& report) {
-  if (speed < 1) {
-    report.add(row, std::string("speed") + which + " " + show(speed) +
-                        " must be at least 1 (the turn timer divides by it)");
-  }
-  if (effect < 1 || effect > kMaxEffect) {
-    report.add(row, std::string("effect") + which + " " + show(effect) + " is not an effect 1..17");
-  }
+  for (int i = 1; i <= rows; ++i) reportFaults(t.ItemTable[i], i, report);
 }
 
 bool validSpoil(const Edition& edition, int itemRows, int drop) {
@@ -136,27 +115,24 @@ void checkEnemies(const Edition& edition, const Tables& t, int rows, int itemRow
                   RecordReport& report) {
   for (int i = 1; i <= rows; ++i) {
     const EnemyRecord& e = t.EnemyTable[i];
-    if (e.name.empty())
-      report.add(i, "the enemy has no name (an empty name marks a free battle slot)");
-    if (e.kind < 0 || e.kind > 3)
-      report.add(i, "kind " + show(e.kind) + " is not an enemy class 0..3");
-    if (e.hp < 1) report.add(i, "hp " + show(e.hp) + " leaves the enemy dead from the start");
-    if (e.cellWidth < 1 || e.cellWidth > kBattleWidth || e.cellHeight < 1 ||
-        e.cellHeight > kBattleHeight) {
-      report.add(i, "frame size " + show(e.cellWidth) + "x" + show(e.cellHeight) +
-                        " does not fit the 610x412 battle field");
-    }
+    reportFaults(e, i, report);
     const NamedEnemy* named = findNamed(edition, e.name);
-    const int framesUsed = named ? named->framesUsed : kStandardFrames;
-    if (e.frames < framesUsed) {
-      report.add(
-          i, "frames " + show(e.frames) + " but its attacks draw " + show(framesUsed) + " frames");
+    // Fewer than the standard frames is a fault of every enemy.
+    if (named && e.frames >= kStandardFrames && e.frames < named->framesUsed) {
+      report.add(i, "frames " + show(e.frames) + " but its attacks draw " +
+                        show(named->framesUsed) + " frames");
     }
-    checkAttack(i, "A", e.speedA, e.effectA, report);
-    if (e.powerB != 0 || (named && named->picksOwnB))
-      checkAttack(i, "B", e.speedB, e.effectB, report);
-    if (e.exp < 0) report.add(i, "exp " + show(e.exp) + " is negative");
-    if (!validSpoil(edition, itemRows, e.dropItem)) {
+    // An enemy that chooses attack B by itself uses it even without a power.
+    if (named && named->picksOwnB && e.powerB == 0) {
+      if (e.speedB < 1) {
+        report.add(
+            i, "speedB " + show(e.speedB) + " must be at least 1 (the turn timer divides by it)");
+      }
+      if (e.effectB < 1 || e.effectB > kEnemyEffects) {
+        report.add(i, "effectB " + show(e.effectB) + " is not an effect 1.." + show(kEnemyEffects));
+      }
+    }
+    if (e.dropItem >= 0 && !validSpoil(edition, itemRows, e.dropItem)) {
       report.add(i, "dropItem " + show(e.dropItem) + " is neither 0 nor an item of the table" +
                         (edition.side() ? std::string() : std::string(" nor spoil 20 or 21")));
     }
@@ -180,6 +156,7 @@ Tables readOne(const TableFileLayout& spec, const std::string& path) {
   files.weaponRows = spec.which == Which::Weapons ? spec.rows : 0;
   files.itemRows = spec.which == Which::Items ? spec.rows : 0;
   files.enemyRows = spec.which == Which::Enemies ? spec.rows : 0;
+  files.checkValues = false;
   return readTables(files);
 }
 

@@ -35,10 +35,12 @@ void closeAutomap(Engine& e) {
   if (AutomapWindow* map = e.findPart<AutomapWindow>()) map->close();
 }
 
-// Whether LoadMap can put `map` into play: a map that is read afresh needs
-// its files; a missing one makes the warp a failed step, not the end of the
-// program.
+// Whether LoadMap can put `map` into play: the edition must have the map,
+// and a map that is read afresh needs its files; anything else makes the warp
+// a failed step, not the end of the program (nor a party left on a map that
+// has no sheets).
 bool mapAvailable(Engine& e, int map, bool readsFiles) {
+  if (!e.edition.map(map)) return false;
   if (!readsFiles) return true;
   return plat::fileExists(e.file("dat2", "map" + zeroPadded(2, map) + ".dat")) &&
          plat::fileExists(e.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"));

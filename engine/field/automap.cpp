@@ -74,6 +74,13 @@ AutomapWindow::AutomapWindow(Engine& engine) : engine_(engine), pic_(automapTile
   timer1_->setInterval(5000);
   timer1_->onTick = [this] { ShowMap(); };
   window_->onClose = [this] { close(); };
+  // The player keeps walking with the map in front: arrows pressed over it
+  // go to the field window, which walks only while its movement frame is up.
+  window_->onKeyDown = [this](int key, const plat::InputEvent& ev) {
+    if (key < plat::key::Left || key > plat::key::Down) return false;
+    plat::Window* field = engine_.ui.findWindow("Form1");
+    return field && field->onKeyDown && field->onKeyDown(key, ev);
+  };
 }
 
 AutomapWindow::~AutomapWindow() = default;
@@ -126,13 +133,36 @@ void AutomapWindow::ShowMap() {
   map_->refresh();
 }
 
+plat::Rect besideField(const plat::Rect& field, const plat::Rect& controls, int w, int h,
+                       const plat::Rect& screen) {
+  constexpr int kGap = 12;
+  const int right = screen.x + screen.w, bottom = screen.y + screen.h;
+  const int alignedY = std::clamp(field.y, screen.y, std::max(screen.y, bottom - h));
+  const int alignedX = std::clamp(field.x, screen.x, std::max(screen.x, right - w));
+  const plat::Rect tries[] = {
+      {field.x + field.w + kGap, alignedY, w, h},
+      {field.x - kGap - w, alignedY, w, h},
+      {alignedX, field.y + field.h + kGap, w, h},
+      {alignedX, field.y - kGap - h, w, h},
+  };
+  for (const plat::Rect& r : tries) {
+    if (r.x >= screen.x && r.y >= screen.y && r.x + r.w <= right && r.y + r.h <= bottom) return r;
+  }
+  // Over the view, or partly off the desktop, rather than over the commands.
+  return {std::min(screen.x, controls.x - kGap - w), alignedY, w, h};
+}
+
 void AutomapWindow::show() {
   if (!window_->visible()) {
-    // Beside the field window, where it does not hide the view.
-    const plat::Rect field = engine_.windows().fieldWindowRect();
-    const plat::Rect screen = engine_.backend.screenBounds();
-    const int x = std::min(field.x + field.w + 12, screen.x + screen.w - window_->width());
-    window_->setPosition(std::max(screen.x, x), field.y);
+    plat::Window& w = *window_;
+    const plat::Rect own = engine_.backend.windowBounds(w.id()).value_or(
+        plat::Rect{w.x(), w.y(), w.width(), w.height()});
+    const plat::Rect at =
+        besideField(engine_.windows().fieldWindowRect(), engine_.windows().fieldControlsRect(),
+                    own.w, own.h, engine_.backend.screenBounds());
+    // A window is placed by the centre of its logical rectangle; shown at
+    // another factor, its real rectangle keeps that centre.
+    w.setPosition(at.x + (own.w - w.width()) / 2, at.y + (own.h - w.height()) / 2);
     timer1_->setEnabled(true);
   }
   window_->show();

@@ -19,6 +19,7 @@ class AutomapWindow {
 
   // Redraws the whole plan from the game state.
   void ShowMap();
+  // Shows the window beside the field window (where it was, if it is up).
   void show();
   // Closing hides the window and stops its timer until it is shown again.
   void close();
@@ -38,6 +39,13 @@ class AutomapWindow {
   plat::Surface pic_;
   std::unique_ptr<plat::Timer> timer1_;
 };
+
+// Where a w x h window goes beside the field window `field` on `screen`:
+// right of it where there is room, else left of it, below or above; where
+// there is none, as far left as leaves `controls` (the panel and the
+// commands) clear.
+plat::Rect besideField(const plat::Rect& field, const plat::Rect& controls, int w, int h,
+                       const plat::Rect& screen);
 
 // The tile code (0..16) of a cell from its four walls.
 int automapTile(const MapCell& c);

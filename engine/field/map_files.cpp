@@ -100,6 +100,32 @@ std::string formatItemLine(const CellEvent& e) {
 
 void readMapFile(const std::string& path, MapArray& cells) { readCells(path, cells, parseMapLine); }
 
+std::vector<OpenBorder> openBorders(const MapArray& cells) {
+  std::vector<OpenBorder> gaps;
+  for (int k = 0; k < kMapCellsUsed; ++k) {
+    const int row = k / kMapWidth, col = k % kMapWidth;
+    const bool edge[] = {row == 0, col == kMapWidth - 1, row == kMapHeight - 1, col == 0};
+    for (int side = 0; side < 4; ++side) {
+      if (edge[side] && wallToward(cells[k], side) == 0) gaps.push_back({k, side});
+    }
+  }
+  return gaps;
+}
+
+std::string describe(const OpenBorder& gap) {
+  static const char* names[] = {"north", "east", "south", "west"};
+  return std::string("the ") + names[gap.side] + " side is open on the border of the map";
+}
+
+void refuseOpenBorder(const MapArray& cells, const std::string& file) {
+  const std::vector<OpenBorder> gaps = openBorders(cells);
+  if (gaps.empty()) return;
+  const int k = gaps.front().cell;
+  throw plat::DataError(file, k + 1,
+                        "cell " + std::to_string(k / kMapWidth) + "," +
+                            std::to_string(k % kMapWidth) + ": " + describe(gaps.front()));
+}
+
 void readItemList(const std::string& path, EventArray& events) {
   readCells(path, events, parseItemLine);
 }

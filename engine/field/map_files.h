@@ -24,6 +24,18 @@ std::string formatItemLine(const CellEvent& e);
 // Reads a whole file of exactly 2000 lines (more are ignored) into cells
 // 0..1999. A missing file or fewer lines is a DataError.
 void readMapFile(const std::string& path, MapArray& cells);
+
+// A side of a cell on the edge of the map that is open (0): the step and the
+// view would lead off the map there. `side` is 0 north .. 3 west.
+struct OpenBorder {
+  int cell;
+  int side;
+};
+std::vector<OpenBorder> openBorders(const MapArray& cells);
+// "the north side is open on the border of the map"
+std::string describe(const OpenBorder& gap);
+// Throws DataError naming `file` and the line of the first open border.
+void refuseOpenBorder(const MapArray& cells, const std::string& file);
 void readItemList(const std::string& path, EventArray& events);
 
 }  // namespace morak

@@ -76,7 +76,11 @@ void LoadMap(Engine& e, int map, int mode) {
 
   const bool wasLoaded = s.MapLoaded;
   if (!s.MapLoaded) {
-    readMapFile(e.file("dat2", "map" + zeroPadded(2, map) + ".dat"), s.MapCells);
+    const std::string mapFile = e.file("dat2", "map" + zeroPadded(2, map) + ".dat");
+    readMapFile(mapFile, s.MapCells);
+    // An open edge would walk the hero off the map: the map is refused here,
+    // naming the line, instead of failing later on a cell that is not there.
+    refuseOpenBorder(s.MapCells, mapFile);
     readItemList(e.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"), s.CellEvents);
     for (int k = 0; k < kMapCellsUsed; ++k) s.Visited[k] = 0;
   }

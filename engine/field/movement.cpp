@@ -7,19 +7,20 @@ namespace morak {
 
 namespace {
 
-constexpr int kOffsets[4] = {-50, 1, 50, -1};
-
 void forward(Engine& e) {
   GameState& s = e.state;
   // A facing outside the compass (from damaged data) cannot walk anywhere.
   if (s.HeroFacing < 0 || s.HeroFacing > 3) return;
   const CellEvent& here = s.CellEvents[s.HeroPos];
-  if (wallToward(s.MapCells[s.HeroPos], s.HeroFacing) != 0) {
+  // The edge of the map is closed whatever its cells say: a border side that
+  // a script or a saved game opened is bumped into, never walked through.
+  const int ahead = cellToward(s.HeroPos, s.HeroFacing);
+  if (wallToward(s.MapCells[s.HeroPos], s.HeroFacing) != 0 || ahead < 0) {
     // A bump: only a cell whose script waits for it reacts.
     if (here.trigger == 1 && here.script != 0) e.scripts().RunEvent(here.script, 0);
     return;
   }
-  s.HeroPos += kOffsets[s.HeroFacing];
+  s.HeroPos = ahead;
   s.Visited[s.HeroPos] = 1;
   e.playSound("walk.wav");
   RedrawView(e);

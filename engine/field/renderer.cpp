@@ -101,8 +101,20 @@ constexpr Rect kWholeView{0, 0, 300, 300};
 constexpr int kWallColumn = 50;
 constexpr int kMaskOffset = 300;  // image and mask share a sheet, the mask below
 
-// North, east, south, west steps of a cell index.
-constexpr int kStep[4] = {-50, 1, 50, -1};
+// A neighbour of the hero's cell as the view reaches it: its index as the
+// neighbour arrays give it, and whether that is really on the map. Past the
+// top or bottom row, or round the side of a row, there is only rock: a
+// border side a script or a saved game opened is seen as a wall and nothing
+// past it is read.
+struct Near {
+  int cell;
+  bool onMap;
+};
+const MapCell kRock{1, 1, 1, 1, 0, 0};
+
+struct Neighbours {
+  Near side[3], depth1[3], depth2[3];  // 0 left, 1 ahead, 2 right
+};
 
 // A cell's sides and sheet choices as seen facing one way.
 struct Seen {
@@ -133,7 +145,7 @@ std::int64_t clippedArea(const Rect& r, const Surface& s) {
 // arrays, so they live together for the length of a compose call.
 class Painter {
  public:
-  Painter(const ViewWorld& world, const ViewSheets& sheets, int facing, ViewRenderer& arrays,
+  Painter(const ViewWorld& world, const ViewSheets& sheets, int facing, const Neighbours& near,
           Surface& work, std::int64_t& written)
       : world_(world),
         src1_(sheet(sheets.src1)),
@@ -142,7 +154,7 @@ class Painter {
         src4_(sheet(sheets.src4)),
         src5_(sheets.src5),
         facing_(facing),
-        a_(arrays),
+        n_(near),
         work_(work),
         written_(written) {}
 
@@ -150,63 +162,63 @@ class Painter {
     const Layouts& t = layouts();
     const Seen c = seen(here, facing_);
     copy(kWholeView, src4_, kWholeView);
-    if (c.left == 0 && facingWall(a_.SideCells[0]) == 0) DrawDepth1Cell(a_.Depth1Cells[0], 1);
-    if (c.right == 0 && facingWall(a_.SideCells[2]) == 0) DrawDepth1Cell(a_.Depth1Cells[2], 3);
-    if (c.front == 0) DrawDepth1Cell(a_.Depth1Cells[1], 2);
+    if (c.left == 0 && facingWall(n_.side[0]) == 0) DrawDepth1Cell(n_.depth1[0], 1);
+    if (c.right == 0 && facingWall(n_.side[2]) == 0) DrawDepth1Cell(n_.depth1[2], 3);
+    if (c.front == 0) DrawDepth1Cell(n_.depth1[1], 2);
     strips(t.near, c);
     if (c.left == 1) {
       leftWall(t.near, c);
-    } else if (facingWall(a_.SideCells[0]) == 1) {
+    } else if (facingWall(n_.side[0]) == 1) {
       leftFace(t.near);
     }
     if (c.right == 1) {
       rightWall(t.near, c);
-    } else if (facingWall(a_.SideCells[2]) == 1) {
+    } else if (facingWall(n_.side[2]) == 1) {
       rightFace(t.near);
     }
     if (c.front == 1) copy(t.near.front, src3_, kFrontWall);
-    object(pos, t.near);
+    object({pos, true}, t.near);
   }
 
  private:
   // Column c is 1 (left), 2 (ahead) or 3 (right).
-  void DrawDepth1Cell(int cell, int column) {
+  void DrawDepth1Cell(const Near& cell, int column) {
     const CellLayout& l = layouts().depth1[column - 1];
-    const Seen c = seen((*world_.cells)[cell], facing_);
-    if (column != 3 && c.left == 0 && facingWall(a_.Depth1Cells[0]) == 0) {
-      DrawDepth2Cell(a_.Depth2Cells[0], 1);
+    const Seen c = seen(at(cell), facing_);
+    if (column != 3 && c.left == 0 && facingWall(n_.depth1[0]) == 0) {
+      DrawDepth2Cell(n_.depth2[0], 1);
     }
-    if (column != 1 && c.right == 0 && facingWall(a_.Depth1Cells[2]) == 0) {
-      DrawDepth2Cell(a_.Depth2Cells[2], 3);
+    if (column != 1 && c.right == 0 && facingWall(n_.depth1[2]) == 0) {
+      DrawDepth2Cell(n_.depth2[2], 3);
     }
-    if (column == 2 && c.front == 0) DrawDepth2Cell(a_.Depth2Cells[1], 2);
+    if (column == 2 && c.front == 0) DrawDepth2Cell(n_.depth2[1], 2);
     strips(l, c);
     if (c.left == 1) {
       leftWall(l, c);
-    } else if (column != 1 && facingWall(a_.Depth1Cells[column - 2]) == 1) {
+    } else if (column != 1 && facingWall(n_.depth1[column - 2]) == 1) {
       leftFace(l);
     }
     if (c.right == 1) {
       rightWall(l, c);
-    } else if (column != 3 && facingWall(a_.Depth1Cells[column]) == 1) {
+    } else if (column != 3 && facingWall(n_.depth1[column]) == 1) {
       rightFace(l);
     }
     if (c.front == 1) copy(l.front, src3_, kFrontWall);
     object(cell, l);
   }
 
-  void DrawDepth2Cell(int cell, int column) {
+  void DrawDepth2Cell(const Near& cell, int column) {
     const CellLayout& l = layouts().depth2[column - 1];
-    const Seen c = seen((*world_.cells)[cell], facing_);
+    const Seen c = seen(at(cell), facing_);
     strips(l, c);
     if (c.left == 1) {
       leftWall(l, c);
-    } else if (column != 1 && facingWall(a_.Depth2Cells[column - 2]) == 1) {
+    } else if (column != 1 && facingWall(n_.depth2[column - 2]) == 1) {
       leftFace(l);
     }
     if (c.right == 1) {
       rightWall(l, c);
-    } else if (column != 3 && facingWall(a_.Depth2Cells[column]) == 1) {
+    } else if (column != 3 && facingWall(n_.depth2[column]) == 1) {
       rightFace(l);
     }
     // Nothing is drawn deeper: an opening shows the far background, shrunk.
@@ -218,7 +230,8 @@ class Painter {
     object(cell, l);
   }
 
-  int facingWall(int cell) const { return wallToward((*world_.cells)[cell], facing_); }
+  const MapCell& at(const Near& n) const { return n.onMap ? (*world_.cells)[n.cell] : kRock; }
+  int facingWall(const Near& n) const { return wallToward(at(n), facing_); }
 
   void strips(const CellLayout& l, const Seen& c) {
     if (c.ceilCode == 1) {
@@ -242,9 +255,9 @@ class Painter {
   void leftFace(const CellLayout& l) { copy(l.leftFace, src3_, {l.leftFaceSrcX, 50, 50, 200}); }
   void rightFace(const CellLayout& l) { copy(l.rightFace, src3_, kRightFace); }
 
-  void object(int cell, const CellLayout& l) {
-    if (!src5_) return;
-    const CellEvent& e = (*world_.events)[cell];
+  void object(const Near& cell, const CellLayout& l) {
+    if (!src5_ || !cell.onMap) return;
+    const CellEvent& e = (*world_.events)[cell.cell];
     const int shown = facing_ == 0   ? e.showN
                       : facing_ == 1 ? e.showE
                       : facing_ == 2 ? e.showS
@@ -288,7 +301,7 @@ class Painter {
   const Surface& src4_;
   const std::map<int, Surface>* src5_;
   const int facing_;
-  ViewRenderer& a_;
+  const Neighbours& n_;
   Surface& work_;
   std::int64_t& written_;
 };
@@ -301,18 +314,26 @@ void ViewRenderer::compose(const ViewWorld& world, const ViewSheets& sheets, int
     throw RangeError("facing " + std::to_string(facing) + " is not one of 0..3");
   }
   if (!world.cells || !world.events) throw std::logic_error("view composed without a map");
-  const int ahead = kStep[facing];
-  const int left = kStep[(facing + 3) % 4];
-  const int right = kStep[(facing + 1) % 4];
-  SideCells[0] = pos + left;
-  SideCells[2] = pos + right;
-  for (int depth = 1; depth <= 2; ++depth) {
-    std::array<int, 3>& row = depth == 1 ? Depth1Cells : Depth2Cells;
-    const int middle = pos + depth * ahead;
-    row = {middle + left, middle, middle + right};
+  // North, east, south, west steps of a cell index.
+  constexpr int kStep[4] = {-50, 1, 50, -1};
+  const int left = (facing + 3) % 4, right = (facing + 1) % 4;
+  Neighbours n;
+  Near* rows[3] = {n.side, n.depth1, n.depth2};
+  for (int depth = 0; depth <= 2; ++depth) {
+    const int middle = pos + depth * kStep[facing];
+    const int middleOnMap = depth == 0 ? pos : cellToward(pos, facing, depth);
+    rows[depth][0] = {middle + kStep[left], middleOnMap >= 0 && cellToward(middleOnMap, left) >= 0};
+    rows[depth][1] = {middle, middleOnMap >= 0};
+    rows[depth][2] = {middle + kStep[right],
+                      middleOnMap >= 0 && cellToward(middleOnMap, right) >= 0};
   }
+  // The arrays keep the plain index arithmetic (entry 1 of SideCells is not used).
+  SideCells[0] = n.side[0].cell;
+  SideCells[2] = n.side[2].cell;
+  Depth1Cells = {n.depth1[0].cell, n.depth1[1].cell, n.depth1[2].cell};
+  Depth2Cells = {n.depth2[0].cell, n.depth2[1].cell, n.depth2[2].cell};
   pixelsWritten = 0;
-  Painter(world, sheets, facing, *this, work, pixelsWritten).DrawView(pos, here);
+  Painter(world, sheets, facing, n, work, pixelsWritten).DrawView(pos, here);
 }
 
 int objectPictureIndex(int v, int objPicBase, int area, const Edition& edition) {

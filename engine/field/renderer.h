@@ -34,8 +34,8 @@ struct ViewWorld {
 class ViewRenderer {
  public:
   // Composes the view of cell `pos` (whose six fields are given) facing
-  // `facing` into `work`. A neighbour index outside the map arrays throws
-  // RangeError and abandons the redraw where it stands.
+  // `facing` into `work`. Beyond the edge of the map there is only rock: a
+  // border side left open is drawn as a wall and nothing past it is read.
   void compose(const ViewWorld& world, const ViewSheets& sheets, int pos, const MapCell& here,
                int facing, plat::Surface& work);
 

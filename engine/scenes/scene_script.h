@@ -10,4 +10,9 @@ namespace morak {
 // Plays the steps; "@" in a text is the hero's name.
 void playScene(Engine& engine, const std::vector<SceneLine>& lines);
 
+// Escape while a scene plays: the rest of it goes by without its pauses, each
+// paragraph shown whole until the player reads on, and ends as it would have.
+// False when no scene is playing. The caller stops the pause under way.
+bool skipScene(Engine& engine);
+
 }  // namespace morak

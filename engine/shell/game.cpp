@@ -77,7 +77,16 @@ void Game::hideFieldWindow() { field().window().hide(); }
 
 plat::Rect Game::fieldWindowRect() {
   plat::Window& w = field().window();
-  return {w.x(), w.y(), w.width(), w.height()};
+  // The player may have moved it, and it may be shown at another factor.
+  return backend.windowBounds(w.id()).value_or(plat::Rect{w.x(), w.y(), w.width(), w.height()});
+}
+
+plat::Rect Game::fieldControlsRect() {
+  FieldWindow& f = field();
+  const plat::Rect real = fieldWindowRect();
+  // The panel and the command frames fill the window right of the view.
+  const int from = f.frmState(0).rect().x * real.w / f.window().width();
+  return {real.x + from, real.y, real.w - from, real.h};
 }
 
 void Game::showGameOver() { gameOver().showModal(); }

@@ -30,6 +30,7 @@ class Game : public Engine, private WindowHost {
   void showFieldWindow() override;
   void hideFieldWindow() override;
   plat::Rect fieldWindowRect() override;
+  plat::Rect fieldControlsRect() override;
   void showGameOver() override;
 
   std::unique_ptr<TitleWindow> title_;

@@ -52,6 +52,17 @@ inline int wallToward(const MapCell& c, int facing) {
   }
 }
 
+// The cell `steps` cells from `pos` towards `facing` (0 north .. 3 west), or
+// -1 where that lies off the map: past the top or bottom row, or round the
+// side of a row onto the next one.
+inline int cellToward(int pos, int facing, int steps = 1) {
+  constexpr int dRow[4] = {-1, 0, 1, 0}, dCol[4] = {0, 1, 0, -1};
+  const int row = pos / kMapWidth + steps * dRow[facing & 3];
+  const int col = pos % kMapWidth + steps * dCol[facing & 3];
+  if (pos < 0 || row < 0 || row >= kMapHeight || col < 0 || col >= kMapWidth) return -1;
+  return row * kMapWidth + col;
+}
+
 struct GameState;
 // Whether anyone is in the party (only `joined` 1 counts).
 bool anyoneJoined(const GameState& s);

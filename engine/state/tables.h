@@ -2,6 +2,7 @@
 // The three read-only tables: weapons, items and enemies. Row 0 of each means
 // "none" and stays empty.
 #include <string>
+#include <vector>
 
 #include "state/numbers.h"
 
@@ -34,13 +35,30 @@ struct Tables {
   BoundedArray<EnemyRecord, 0, 100> EnemyTable;
 };
 
+// Enemy attacks have effects 1..kEnemyEffects; the standard attack draws
+// frames 0..kStandardFrames-1 of an enemy's sheet.
+constexpr int kEnemyEffects = 17;
+constexpr int kStandardFrames = 3;
+
 struct TableFiles {
   std::string weapons, items, enemies;  // full paths
   int weaponRows = 13, itemRows = 12, enemyRows = 38;
+  // Refuse a record whose values the game cannot use (recordFaults); the
+  // data checker reads without, to list every fault of every record.
+  bool checkValues = true;
 };
 
 // Reads the three tables. Throws plat::DataError naming the file, the line and
-// the field on a missing file, a record cut short or a bad field.
+// the field on a missing file, a record with a field too few or too many, a
+// bad field, or (with checkValues) values the game cannot use.
 Tables readTables(const TableFiles& files);
+
+// What is wrong with the values of record `row`, in words, first fault
+// first: a name that is empty or holds a control character, a value outside
+// the range the menus and the battle rely on (a negative price or hp, a
+// speed of 0 the turn timer would divide by, a gun that cannot fire, ...).
+std::vector<std::string> recordFaults(const WeaponRecord& w, int row);
+std::vector<std::string> recordFaults(const ItemRecord& it, int row);
+std::vector<std::string> recordFaults(const EnemyRecord& e, int row);
 
 }  // namespace morak

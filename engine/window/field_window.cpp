@@ -2,6 +2,7 @@
 
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "scenes/scene_script.h"
 
 namespace morak {
 
@@ -243,6 +244,13 @@ void FieldWindow::clickMenu(int frame, int index) {
 bool FieldWindow::onKey(int key) {
   if (key == plat::key::F1) {
     engine_.openHelp();
+    return true;
+  }
+  // Escape hurries a scene along: its pause under way ends now, and while a
+  // paragraph waits for the reader Escape reads on.
+  if (key == plat::key::Escape && skipScene(engine_)) {
+    timer1_->setEnabled(false);
+    engine_.state.MsgAck = true;
     return true;
   }
   // The arrows walk only while the movement frame is up: that frame is the

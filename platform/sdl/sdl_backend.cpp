@@ -100,6 +100,8 @@ void SdlBackend::present(int id, const Surface& frame) { windows_->present(id, f
 
 Rect SdlBackend::screenBounds() { return windows_->screenBounds(); }
 
+std::optional<Rect> SdlBackend::windowBounds(int id) { return windows_->bounds(id); }
+
 void SdlBackend::setTextInput(int id, bool on, Rect area) { windows_->setTextInput(id, on, area); }
 
 TextRenderer& SdlBackend::text() { return *text_; }

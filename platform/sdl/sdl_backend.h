@@ -44,6 +44,7 @@ class SdlBackend : public Backend {
   void moveWindow(int id, int x, int y) override;
   void present(int id, const Surface& frame) override;
   Rect screenBounds() override;
+  std::optional<Rect> windowBounds(int id) override;
   void setTextInput(int id, bool on, Rect area) override;
 
   TextRenderer& text() override;

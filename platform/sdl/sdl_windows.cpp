@@ -149,6 +149,26 @@ Rect SdlWindows::screenBounds() const {
   return {ub.x / f, ub.y / f, ub.w / f, ub.h / f};
 }
 
+std::optional<Rect> SdlWindows::bounds(int id) const {
+  const Win* win = find(id);
+  if (!win) return std::nullopt;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(win->window, &x, &y);
+  SDL_GetWindowSize(win->window, &w, &h);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(win->window, &top, &left, &bottom, &right);
+  // The inverse of move(): desktop pixels over the factor, rounded outwards
+  // so the rectangle never claims less than the window covers.
+  const Rect ub = usable(*win);
+  const Rect lb = screenBounds();
+  const int f = scale();
+  auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  const int x0 = floorDiv(x - left - ub.x, f), y0 = floorDiv(y - top - ub.y, f);
+  const int x1 = -floorDiv(-(x + w + right - ub.x), f);
+  const int y1 = -floorDiv(-(y + h + bottom - ub.y), f);
+  return Rect{lb.x + x0, lb.y + y0, x1 - x0, y1 - y0};
+}
+
 void SdlWindows::setTextInput(int id, bool on, Rect area) {
   if (!on) {
     SDL_StopTextInput();

@@ -37,6 +37,9 @@ class SdlWindows {
   void move(int id, int x, int y);
   void present(int id, const Surface& frame);
   Rect screenBounds() const;
+  // The window's place and size on the desktop, frame included, in the
+  // logical pixels of screenBounds().
+  std::optional<Rect> bounds(int id) const;
   void setTextInput(int id, bool on, Rect area);
 
   // Our id for an SDL window, if it is one of ours.

@@ -179,6 +179,20 @@ TEST(Automap, OpensBesideTheFieldAndFollowsTheHero) {
   EXPECT_EQ(h.control("Form5", "lbl_H").rect(), (plat::Rect{0, 20, 10, 10}));
 }
 
+TEST(Automap, ArrowsPressedOverItWalkOnlyWhileTheFieldWindowWould) {
+  FieldHarness h;
+  h.goOut();
+  h.click("Form1", "lbl_Menu8", 5);
+  h.key("Form5", plat::key::Up);
+  EXPECT_EQ(h.s().HeroPos, 50);
+  EXPECT_EQ(h.backend.sounds().back(), h.folder + "/snd/walk.wav");
+  h.key("Form5", plat::key::Right);
+  EXPECT_EQ(h.s().HeroFacing, 3);
+  h.click("Form1", "lbl_Menu8", 4);  // the field menu hides the movement frame
+  h.key("Form5", plat::key::Left);
+  EXPECT_EQ(h.s().HeroFacing, 3) << "the movement frame is the lock";
+}
+
 TEST(Automap, TileCodesFollowTheWallRules) {
   struct Case {
     MapCell c;

@@ -423,23 +423,51 @@ struct BorderCase {
   const char* what;
   int pos, facing;
   std::vector<std::array<int, 3>> opened;  // cell, direction, value
+  Expect edge;                             // the wall the edge of the map shows as
 };
+
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.what; }
 
 class BorderTest : public ViewTest, public ::testing::WithParamInterface<BorderCase> {};
 
-TEST_P(BorderTest, LookingOffTheMapAbandonsTheRedraw) {
+// A border opened by a script or a saved game is seen as a wall of rock; the
+// cells across it (or round the side onto the next row) are never read.
+TEST_P(BorderTest, LookingOffTheMapSeesRock) {
   const BorderCase& c = GetParam();
   for (const auto& [cell, dir, value] : c.opened) setWall(cell, dir, value);
-  EXPECT_THROW(draw(c.pos, c.facing), RangeError);
+  // The next row's first cells are open all round, so reading them would show.
+  for (int k : {550, 551, 599}) map->cells[k] = MapCell{0, 0, 0, 0, 1, 1};
+  ASSERT_NO_THROW(draw(c.pos, c.facing));
+  checkAll({c.edge});
 }
+
+constexpr Rect kFrontAhead{120, 90, 90, 100};     // the front one cell ahead
+constexpr Rect kFrontTwoAhead{135, 110, 50, 80};  // two cells ahead
+constexpr Rect kFrontAheadLeft{0, 90, 45, 100};   // one cell ahead in the left column
+constexpr Rect kNearRightFace{250, 50, 50, 200};
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, BorderTest,
-    ::testing::Values(BorderCase{"front_open_on_the_top_row", 25, 0, {{25, 0, 0}}},
-                      BorderCase{"front_open_on_the_bottom_row", 1975, 2, {{1975, 2, 0}}},
-                      BorderCase{"left_side_open_on_the_top_row", 25, 0, {{25, 3, 0}, {24, 0, 0}}},
-                      BorderCase{"right_side_open_on_the_bottom_row", 1980, 1, {{1980, 2, 0}}},
-                      BorderCase{"two_cells_ahead_off_the_top", 75, 0, {{75, 0, 0}, {25, 0, 0}}}),
+    ::testing::Values(
+        BorderCase{"front_open_on_the_top_row", 25, 0, {{25, 0, 0}}, {kFrontAhead, kFront}},
+        BorderCase{"front_open_on_the_bottom_row", 1975, 2, {{1975, 2, 0}}, {kFrontAhead, kFront}},
+        BorderCase{"left_side_open_on_the_top_row",
+                   25,
+                   0,
+                   {{25, 3, 0}, {24, 0, 0}},
+                   {kFrontAheadLeft, kFront}},
+        BorderCase{"right_side_open_on_the_bottom_row",
+                   1980,
+                   1,
+                   {{1980, 2, 0}},
+                   {kNearRightFace, kRightFace}},
+        BorderCase{"two_cells_ahead_off_the_top",
+                   75,
+                   0,
+                   {{75, 0, 0}, {25, 0, 0}},
+                   {kFrontTwoAhead, kFront}},
+        BorderCase{"east_open_on_the_last_column", 549, 1, {{549, 1, 0}}, {kFrontAhead, kFront}},
+        BorderCase{"west_open_on_the_first_column", 600, 3, {{600, 3, 0}}, {kFrontAhead, kFront}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A typical view: a corridor three deep with openings on both sides at

@@ -2,6 +2,8 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/picture_io.h"
 #include "scenes/ending.h"
 #include "scenes/opening.h"
@@ -100,6 +102,95 @@ TEST(Ending, EndsOverTheLastFieldViewWithTheClosingWords) {
     }
   }
   EXPECT_GT(through, 0);
+}
+
+// What a scene leaves for the rest of the game.
+struct SceneEnd {
+  std::string label, message;
+  bool labelShown, arrows, panel;
+  plat::Surface view;
+  bool operator==(const SceneEnd&) const = default;
+};
+
+SceneEnd endOf(test::EventHarness& h) {
+  FieldWindow& f = h.f();
+  return {f.label1().caption(),    f.lblMsg().caption(),
+          f.label1().visible(),    f.frmMenu(MenuFrame::Movement).visible(),
+          f.frmState(0).visible(), f.main().picture()};
+}
+
+// The paragraphs as a scene shows them whole: the scene's text just before
+// a new paragraph replaces it, and at its end.
+std::vector<std::string> paragraphs(const std::vector<Beat>& beats) {
+  std::vector<std::string> whole;
+  for (std::size_t i = 0; i < beats.size(); ++i) {
+    const bool replaced = i + 1 == beats.size() || beats[i + 1].text.rfind(beats[i].text, 0) != 0;
+    if (replaced && !beats[i].text.empty()) whole.push_back(beats[i].text);
+  }
+  return whole;
+}
+
+TEST(Scenes, EscapeSkipsThePausesShowsEveryParagraphAndEndsTheSame) {
+  struct Case {
+    const char* what;
+    const Edition& edition;
+    void (*scene)(Engine&);
+    std::size_t paragraphs;
+  };
+  const Case cases[] = {{"the opening", mainEdition(), PlayOpening, 3},
+                        {"the ending", mainEdition(), PlayEnding, 1},
+                        {"the side story's opening", sideEdition(), PlayOpening, 1},
+                        {"the side story's ending", sideEdition(), PlayEnding, 1}};
+  for (const Case& c : cases) {
+    test::EventHarness played(c.edition);
+    played.f().frmMenu(MenuFrame::Movement).show();
+    const std::vector<std::string> expected = paragraphs(record(played, c.scene));
+    EXPECT_EQ(expected.size(), c.paragraphs) << c.what;
+
+    test::EventHarness skipped(c.edition);
+    skipped.f().frmMenu(MenuFrame::Movement).show();
+    std::vector<std::string> read;
+    bool escaped = false;
+    skipped.backend.onIdle = [&](plat::HeadlessBackend& b, std::optional<std::uint64_t> deadline) {
+      plat::InputEvent ev;
+      ev.type = plat::EventType::KeyDown;
+      ev.window = skipped.f().window().id();
+      if (skipped.f().lblNext().shownOnScreen()) {
+        read.push_back(skipped.f().label1().caption());
+        ev.key = plat::key::Space;
+      } else if (deadline && !escaped) {
+        escaped = true;
+        ev.key = plat::key::Escape;
+      } else {
+        return false;
+      }
+      b.push(ev);
+      return true;
+    };
+    const auto start = skipped.backend.nowMs();
+    c.scene(*skipped.game);
+    EXPECT_EQ(skipped.backend.nowMs(), start) << c.what << ": no pause is waited out";
+    EXPECT_EQ(read, expected) << c.what;
+    EXPECT_TRUE(endOf(skipped) == endOf(played)) << c.what;
+  }
+}
+
+TEST(Ending, APictureThatCannotBeLoadedIsSkippedAndTheEndingFinishes) {
+  struct Case {
+    const Edition& edition;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {mainEdition(), "v07.dat"}, {sideEdition(), "t_v09.dat"}, {sideEdition(), "t_b01.dat"}};
+  for (const Case& c : cases) {
+    test::EventHarness h(c.edition);
+    std::ofstream(h.overlay + "/dat1/" + c.picture, std::ios::binary) << "not a picture";
+    h.f().frmMenu(MenuFrame::Movement).show();
+    h.run({"Y", "60071"});
+    EXPECT_EQ(h.f().lblMsg().caption().substr(0, 29), "Thank you for your playing...") << c.picture;
+    EXPECT_EQ(h.s().HeroPos, kHomeBase) << c.picture;
+    EXPECT_EQ(h.s().Flags[7], 1) << c.picture << ": the script goes on";
+  }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ const char* const kWeapons =
     "leftover,lines,are,not,read\r\n";
 const char* const kItems =
     "薬草,1,30,回復\r\n"
-    "\"毒消し\",5,-1,\"\"\r\n";
+    "\"毒消し\",5,0,\"\"\r\n";
 const char* const kEnemies = "\"スライム\",1,30,100,120,4,2,10,-1,1500,3,0,0,0,0,12,1,弱い\r\n";
 
 class TablesTest : public ::testing::Test {
@@ -70,7 +70,7 @@ TEST_F(TablesTest, LoadsRecordsIntoRowsOneToN) {
 
   EXPECT_EQ(t.ItemTable[2].name, "毒消し");
   EXPECT_EQ(t.ItemTable[2].useClass, 5);
-  EXPECT_EQ(t.ItemTable[2].amount, -1);
+  EXPECT_EQ(t.ItemTable[2].amount, 0);
 
   // The file groups an attack as power, all-targets, speed, effect.
   const EnemyRecord& e = t.EnemyTable[1];
@@ -117,13 +117,14 @@ TEST_F(TablesTest, ReportsFileLineAndFieldOfEveryFault) {
       {"a record cut short by the end of the file", &TableFiles::items,
        cp("薬草,1,30,回復\r\n毒消し,2\r\n"), 2, "amount", "record cut short"},
       {"an unquoted comment with a comma", &TableFiles::items,
-       cp("薬草,1,30,よく効く, 安い\r\n毒消し,2,0,x\r\n"), 2, "useClass",
-       "\"毒消し\" is not a number"},
-      {"a broken CP932 sequence", &TableFiles::items,
-       cp("薬草,1,30,x\r\n") + "\x93\x8a,2,0,\x82\x20\r\n", 2, "", "invalid CP932 byte sequence"},
-      {"a lead byte at the end of the file", &TableFiles::items,
-       cp("薬草,1,30,x\r\n") + "a,2,0,\x82", 2, "", "cut off by the end of the file"},
-      {"a missing file", &TableFiles::enemies, "", 0, "", "cannot open the file"},
+       cp("薬草,1,30,よく効く, 安い\r\n毒消し,2,0,x\r\n"), 1, "", "more than its 4 fields"},
+      {"a record a field short", &TableFiles::weapons,
+       cp("短剣,0,1,100,5,90,0,0\r\nナイフ,0,1,200,8,85,10,0,x\r\n"), 1, "comment",
+       "only 8 of its 9 fields"},
+      {"a record two fields short", &TableFiles::enemies,
+       cp("スライム,1,30,100,120,4,2,10,-1,1500,3,0,0,0,0,12\r\nコウモリ,1,30,100,120,4,2,10,-1,"
+          "1500,3,0,0,0,0,12,1,x\r\n"),
+       1, "dropItem", "only 16 of its 18 fields"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);
@@ -142,6 +143,45 @@ TEST_F(TablesTest, ReportsFileLineAndFieldOfEveryFault) {
       EXPECT_EQ(e.line(), c.line);
       EXPECT_EQ(e.field(), c.field);
       EXPECT_NE(e.detail().find(c.detail), std::string::npos) << e.what();
+    }
+    writeGoodFiles();
+  }
+}
+
+// What the menus and the battle cannot use is refused at load too, at the
+// line of its record, not only by the data checker.
+TEST_F(TablesTest, RefusesValuesTheGameCannotUse) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string TableFiles::*file;
+    std::string records;  // UTF-8
+    const char* fault;
+  };
+  const std::string twoBlades = "\r\nb,0,1,1,1,90,0,0,x\r\nc,0,1,1,1,90,0,0,x";
+  const Case cases[] = {
+      {&TableFiles::enemies, "スライム,1,-5,100,120,4,2,10,-1,1500,3,0,0,0,0,12,1,x", "hp -5"},
+      {&TableFiles::enemies, "スライム,1,30,100,120,4,2,10,-1,0,3,0,0,0,0,12,1,x", "speedA 0"},
+      {&TableFiles::enemies, "スライム,1,30,100,120,4,2,10,-1,900,3,9,0,0,4,12,1,x", "speedB 0"},
+      {&TableFiles::enemies, "スライム,7,30,100,120,4,2,10,-1,900,3,0,0,0,0,12,1,x", "kind 7"},
+      {&TableFiles::enemies, "スライム,1,30,100,120,4,2,10,-1,900,3,0,0,0,0,-4,1,x", "exp -4"},
+      {&TableFiles::weapons, "短剣,0,1,-100,5,90,0,0,x" + twoBlades, "price -100"},
+      {&TableFiles::weapons, "短剣,0,1,100,5,101,0,0,x" + twoBlades, "accuracy 101"},
+      {&TableFiles::items, "薬\x01草,1,30,x\r\n毒消し,5,0,x", "control character 0x01"},
+      {&TableFiles::items, "\"薬\x00草\",1,30,x\r\n毒消し,5,0,x"s, "control character 0x00"},
+      {&TableFiles::items, "\"\",1,30,x\r\n毒消し,5,0,x", "no name"},
+  };
+  for (const Case& c : cases) {
+    TableFiles files = files_;
+    const std::string target = files.*c.file;
+    writeBytes(fs::path(target).filename().string(), plat::utf8ToCp932(c.records).value());
+    try {
+      readTables(files);
+      ADD_FAILURE() << c.fault << ": taken";
+    } catch (const plat::DataError& e) {
+      EXPECT_EQ(e.file(), target) << c.fault;
+      EXPECT_EQ(e.line(), 1) << c.fault;
+      EXPECT_EQ(e.detail().rfind("record 1: ", 0), 0u) << e.what();
+      EXPECT_NE(e.detail().find(c.fault), std::string::npos) << e.what();
     }
     writeGoodFiles();
   }

@@ -2,14 +2,17 @@
 // folder passes, and each kind of fault is reported with its file and line,
 // all of them in one run.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/data_check.h"
 #include "data/sound_check.h"
+#include "field/map_loader.h"
 #include "platform/picture_io.h"
 #include "platform/text_file.h"
 #include "save/slot_files.h"
@@ -46,9 +49,10 @@ std::vector<unsigned char> tinyWave() {
 class DataFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / (std::string("datacheck_") + info->name());
-    fs::remove_all(root_);
+    // A folder of its own: the same test may run in other builds at once.
+    std::string pattern = (fs::temp_directory_path() / "datacheck_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
     for (const char* sub : {"dat1", "dat2", "snd", "html"}) fs::create_directories(root_ / sub);
   }
   void TearDown() override { fs::remove_all(root_); }
@@ -58,8 +62,10 @@ class DataFolderTest : public ::testing::Test {
     writeTable(e.prefix + "wdata.dat", 13, weaponLine);
     writeTable(e.prefix + "idata.dat", e.itemRows, itemLine);
     writeTable(e.prefix + "edata.dat", 38, enemyLine);
-    writePortrait("dat1/" + e.prefix + "h1.dat", false);
-    writeBytes("snd/" + e.prefix + "click.wav", tinyWave());
+    writePictures(e);
+    for (const char* sound : {"click.wav", "walk.wav", "ud.wav"}) {
+      writeBytes("snd/" + e.prefix + sound, tinyWave());
+    }
     writeBytes("html/" + e.prefix + "index.html",
                std::string("<!DOCTYPE html><html><body>help</body></html>"));
     for (int map = 1; map <= e.maps; ++map)
@@ -91,14 +97,63 @@ class DataFolderTest : public ::testing::Test {
     ASSERT_TRUE(plat::writeCp932FileAtomic((root_ / "dat2" / name).string(), out));
   }
 
-  // A 240 x 300 portrait: a black block on white, above its mask. A stray
-  // image pixel outside the figure breaks the masked drawing.
+  // A 240 x 300 portrait: a block on white, above its mask. A stray image
+  // pixel outside the figure breaks the masked drawing.
   void writePortrait(const std::string& name, bool strayPixel) {
     plat::Surface s(240, 600, 0xFFFFFF);
     s.fillRect({60, 100, 120, 200}, 0x336699);
     s.fillRect({60, 400, 120, 200}, 0x000000);
     if (strayPixel) s.setPixel(5, 5, 0x123456);
+    writePicture(name, s);
+  }
+  // Written afresh: the good folder links alike pictures to one file.
+  void writePicture(const std::string& name, const plat::Surface& s) {
+    fs::remove(root_ / name);
     ASSERT_TRUE(plat::writeBmpFile((root_ / name).string(), s));
+  }
+
+  // Every picture the game loads whatever the story does, in its shape:
+  // one file of each shape, linked under every name.
+  void writePictures(const Edition& e) {
+    fs::create_directories(root_ / "shapes");
+    const auto shape = [&](const char* file, int w, int h, bool masked) {
+      plat::Surface s(w, h, 0x336699);
+      if (masked) s.fillRect({0, h / 2, w, h / 2}, 0x000000);
+      const fs::path path = root_ / "shapes" / file;
+      if (!fs::exists(path)) {
+        EXPECT_TRUE(plat::writeBmpFile(path.string(), s));
+      }
+      return path;
+    };
+    const fs::path view = shape("view.bmp", 300, 300, false);
+    const fs::path over = shape("over.bmp", 300, 600, true);
+    std::vector<std::pair<std::string, fs::path>> files = {
+        {"nl01.dat", view},
+        {"nl02.dat", view},
+        {"nl03.dat", view},
+        {e.endingPicture, over},
+        {"h1.dat", shape("portrait.bmp", 720, 600, true)}};
+    for (int n : e.statusPortraits)
+      files.push_back({"h" + std::to_string(n) + ".dat", files[4].second});
+    for (const SceneLine& l : e.opening) {
+      if (l.action == SceneLine::ShowPicture) files.push_back({l.picture, view});
+    }
+    if (!e.endingBackground.empty()) files.push_back({e.endingBackground, view});
+    for (int map = 1; map <= e.maps; ++map) {
+      const std::string chip = "chip" + std::to_string(e.map(map)->tileSet);
+      files.push_back({chip + "1.dat", shape("walls.bmp", 400, 600, true)});
+      files.push_back({chip + "2.dat", shape("strips.bmp", 300, 100, false)});
+      files.push_back({chip + "3.dat", shape("tiles.bmp", 300, 300, false)});
+      if (const MapLayout* layout = e.layout(map)) {
+        for (const auto& [element, file] : objectPictureFiles(*layout, e))
+          files.push_back({file, over});
+      }
+    }
+    for (const auto& [file, target] : files) {
+      const fs::path link = root_ / "dat1" / (e.prefix + file);
+      fs::remove(link);
+      fs::create_symlink(target, link);
+    }
   }
 
   template <class Bytes>
@@ -156,6 +211,48 @@ TEST_F(DataFolderTest, EveryBrokenFileIsReportedInOneRun) {
   EXPECT_TRUE(reportedOnce(report, "dat1/h1.dat:0:", "(5, 5)"));
   EXPECT_TRUE(reportedOnce(report, "snd/click.wav:0:", "no format chunk"));
   EXPECT_TRUE(reportedOnce(report, "html/index.html:0:", "missing"));
+}
+
+// What the game loads whatever the story does is read with its own reader and
+// held to the size the code draws from.
+TEST_F(DataFolderTest, PicturesAndSoundsTheGameAlwaysLoadsAreChecked) {
+  struct Case {
+    const char* file;
+    std::function<void(const std::string&)> breakIt;
+    const char* expected;
+  };
+  const auto sized = [this](int w, int h) {
+    return [this, w, h](const std::string& f) { writePicture(f, plat::Surface(w, h, 0x336699)); };
+  };
+  const auto text = [this](const std::string& f) {
+    fs::remove(root_ / f);
+    writeBytes(f, std::string("not a picture"));
+  };
+  const auto gone = [this](const std::string& f) { fs::remove(root_ / f); };
+  const auto greyMask = [this](const std::string& f) {
+    plat::Surface s(300, 600, 0xFFFFFF);
+    s.fillRect({0, 300, 300, 300}, 0x808080);
+    writePicture(f, s);
+  };
+  const Case cases[] = {
+      {"dat1/chip42.dat", sized(300, 120), "is 300x120; the game draws the other top and bottom"},
+      {"dat1/chip61.dat", sized(300, 600), "is 300x600; the game draws the near side walls"},
+      {"dat1/obj033.dat", sized(300, 300), "is 300x300; the game draws a picture over the view"},
+      {"dat1/obj00B.dat", greyMask, "mask pixel at (0, 300)"},
+      {"dat1/h2.dat", sized(700, 600), "a whole number of frames 240 wide"},
+      {"dat1/nl02.dat", gone, "the picture is missing"},
+      {"dat1/op3.dat", text, "cannot be read"},
+      {"dat1/v07.dat", sized(300, 300), "is 300x300"},
+      {"snd/walk.wav", text, "not a RIFF WAVE file"},
+      {"snd/ud.wav", gone, "the sound is missing"},
+  };
+  for (const Case& c : cases) {
+    writeGoodFolder(mainEdition());
+    c.breakIt(c.file);
+    const auto report = check(mainEdition());
+    EXPECT_EQ(report.size(), 1u) << c.file;
+    EXPECT_TRUE(reportedOnce(report, std::string(c.file) + ":0:", c.expected));
+  }
 }
 
 TEST_F(DataFolderTest, TableEndingEarlyIsReportedAtItsEnd) {
@@ -245,7 +342,15 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,21,\"c\"", ""},
         RecordCase{"edata.dat", 9, "\"Enemy9\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,13,\"c\"",
                    "dropItem 13"},
-        RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"}),
+        RecordCase{"edata.dat", 9, "\"\",1,50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"", "no name"},
+        // The faults the game itself refuses at load, in the same words.
+        RecordCase{"edata.dat", 9, "\"Enemy9\",1,-50,120,90,3,2,20,0,40,7,0,0,0,0,10,0,\"c\"",
+                   "hp -50"},
+        RecordCase{"idata.dat", 3,
+                   "\"It\x01"
+                   "em\",1,50,\"c\"",
+                   "control character 0x01"},
+        RecordCase{"wdata.dat", 4, "\"Blade4\",0,0,100,10,90,200", "only 7 of its 9 fields"}),
     [](const ::testing::TestParamInfo<RecordCase>& info) {
       return "case" + std::to_string(info.index);
     });

@@ -3,6 +3,7 @@
 // them), its fields, the files it names and the home-base scripts the game
 // reaches, each fault reported at its line.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,10 @@ namespace {
 class ScriptFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = fs::temp_directory_path() / (std::string("scriptcheck_") + info->name());
-    fs::remove_all(root_);
+    // A folder of its own: the same test may run in other builds at once.
+    std::string pattern = (fs::temp_directory_path() / "scriptcheck_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
     for (const char* sub : {"dat1", "dat2", "snd"}) fs::create_directories(root_ / sub);
     tables_.emplace();
     for (int n = 1; n <= 12; ++n) tables_->ItemTable[n].name = "item" + std::to_string(n);
@@ -240,6 +242,45 @@ TEST_F(ScriptFolderTest, BrokenCodePageIsReportedWithItsLine) {
   ASSERT_EQ(r.size(), 1u) << all(r);
   EXPECT_EQ(r[0].file, "dat2/ibent001.dat");
   EXPECT_EQ(r[0].line, 2);
+}
+
+// Scripts that hand the event round without waiting for the player are
+// reported once, at the hand-over of the ring's first script; a ring that a
+// wait or a flag can break is not.
+TEST_F(ScriptFolderTest, EndlessChainsAreReportedOnce) {
+  struct Case {
+    std::vector<std::pair<std::string, std::vector<std::string>>> scripts;
+    const char* where;  // empty: no ring to report
+    const char* what;
+  };
+  const Case cases[] = {
+      {{{"ibent001.dat", {"60011", "I0010"}}}, "dat2/ibent001.dat:2:", "back to itself"},
+      {{{"ibent002.dat", {"I0010"}}, {"ibent001.dat", {"I0020"}}},
+       "dat2/ibent001.dat:1:",
+       "(dat2/ibent001.dat → dat2/ibent002.dat → dat2/ibent001.dat)"},
+      {{{"ibentB011.dat", {"B"}}}, "dat2/ibentB011.dat:1:", "back to itself"},
+      {{{"ibentB011.dat", {"J12", "B"}}, {"ibentB012.dat", {"J11", "B"}}},
+       "dat2/ibentB011.dat:2:",
+       "ibentB012.dat"},
+      {{{"ibent001.dat", {"1やあ", "I0010"}}}, "", ""},
+      {{{"ibent001.dat", {"20051010000", "I0010"}}}, "", ""},
+      {{{"ibentB011.dat", {"J12", "B"}}, {"ibentB012.dat", {"1ただいま。"}}}, "", ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root_ / "dat2");
+    fs::create_directories(root_ / "dat2");
+    homeScripts();
+    for (const auto& [file, lines] : c.scripts) script(file, lines);
+    const auto report = check();
+    int rings = 0;
+    for (const Problem& p : report) rings += p.what.find("round for ever") != std::string::npos;
+    if (std::string(c.where).empty()) {
+      EXPECT_EQ(rings, 0) << all(report);
+    } else {
+      EXPECT_EQ(rings, 1) << all(report);
+      EXPECT_TRUE(reportedOnce(report, c.where, c.what));
+    }
+  }
 }
 
 TEST_F(ScriptFolderTest, NoScriptsNoChecks) { EXPECT_TRUE(check().empty()); }

@@ -48,6 +48,14 @@ class Backend {
   virtual void present(int id, const Surface& frame) = 0;
   // The usable desktop in logical pixels (for centring windows).
   virtual Rect screenBounds() = 0;
+  // Where a window really is on the desktop, its frame included, in the
+  // logical pixels of screenBounds(): a window the player moved, or one shown
+  // at another factor than the desktop's, is not where its logical place and
+  // size say. Nothing when the backend cannot tell.
+  virtual std::optional<Rect> windowBounds(int id) {
+    (void)id;
+    return std::nullopt;
+  }
   // Turns IME text input on for a window (with the caret area) or off.
   virtual void setTextInput(int id, bool on, Rect area) = 0;
 

@@ -55,6 +55,8 @@ class CsvReader {
 
   bool atEnd() const;                 // no further field (only blank space left)
   int line() const { return line_; }  // line of the last field read
+  // The last field read ended at a comma: another follows on its line.
+  bool moreOnLine() const { return afterComma_; }
   const std::string& fileName() const { return file_; }
 
   // Each read names the field for error messages. All throw DataError when
