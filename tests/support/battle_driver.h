@@ -5,6 +5,12 @@
 // from a plain step or from a script's battle line (which waits for the fight
 // nested inside the step that ran the script, so the driver can only act from
 // inside the wait, never between two steps of the route).
+//
+// A driver that plays the game's own battle makes a `Battle` of its own in
+// install() and hands it to h.game->setBattleStarter (the harness has put
+// recorded battles there); its act() is the player at the battle window:
+// the ready member attacks the nearest enemy it can reach, a member below
+// 30 % hp is healed with an item, a gun is reloaded when it must be.
 #include <string>
 
 #include "support/game_harness.h"

@@ -28,8 +28,8 @@ struct RouteStep {
   };
   Kind kind = Kind::Walk;
   int row = 0, column = 0, facing = kNorth;
-  std::string note;              // what the step is for, for a failure message
-  std::vector<Milestone> then;   // must hold once the step is done
+  std::string note;             // what the step is for, for a failure message
+  std::vector<Milestone> then;  // must hold once the step is done
 };
 
 using Route = std::vector<RouteStep>;

@@ -137,8 +137,8 @@ class RoutePlayer {
     }
     if (b.nowMs() - fightStart_ > kLongestFightMs) {
       throw Trouble("the fight " + fights().back() + " has not ended in " +
-                    std::to_string(kLongestFightMs / 60000) + " minutes (driver: " +
-                    driver_.name() + ")");
+                    std::to_string(kLongestFightMs / 60000) +
+                    " minutes (driver: " + driver_.name() + ")");
     }
     return driver_.act(h);
   }
@@ -260,7 +260,10 @@ class RoutePlayer {
     if (way.empty()) return "there is no way from here to " + cellName(to);
     for (std::size_t i = 1; i < way.size(); ++i) {
       const int d = way[i] - way[i - 1];
-      const int facing = d == -kMapWidth ? kNorth : d == 1 ? kEast : d == kMapWidth ? kSouth : kWest;
+      const int facing = d == -kMapWidth  ? kNorth
+                         : d == 1         ? kEast
+                         : d == kMapWidth ? kSouth
+                                          : kWest;
       if (std::string p = turnTo(facing); !p.empty()) return p;
       const CellEvent& next = s.CellEvents[way[i]];
       const bool plain = next.trigger != 0 || next.script == 0;
@@ -271,8 +274,8 @@ class RoutePlayer {
       if (s.HeroPos == way[i]) continue;
       // The last cell's own event may move the hero on: stairs, a warp, home.
       if (i + 1 == way.size() && s.HeroPos != before) return {};
-      return "the step from " + cellName(before) + " toward " + cellName(way[i]) +
-             " ended at " + cellName(s.HeroPos);
+      return "the step from " + cellName(before) + " toward " + cellName(way[i]) + " ended at " +
+             cellName(s.HeroPos);
     }
     return {};
   }
@@ -288,8 +291,9 @@ class RoutePlayer {
   }
 
   static std::size_t utf8Length(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
   }
   static std::string cellName(int cell) {
     if (cell == kHomeBase) return "the home base";
