@@ -26,7 +26,7 @@ TEST(Playthrough, TheMainStoryFromTheTitleToTheEnding) {
   EXPECT_EQ(player.fights().back(), "000000003800000000") << "Morak is the last fight";
   EXPECT_GT(player.encounters(), 0) << "plain steps met random encounters on the way";
   EXPECT_EQ(s.Party[0].name, "ジャック");
-  for (const std::string& note : player.notes()) RecordProperty("left_undone", note);
+  player.recordNotes();
 }
 
 // A route that goes wrong says which step, where the hero stands and what

@@ -28,7 +28,7 @@ TEST(Playthrough, TheSideStoryFromTheTitleToTheEnding) {
   if (player.notes().empty()) {
     EXPECT_EQ(s.Equipped[0], 3) << "the kukri found upstairs is the best blade";
   }
-  for (const std::string& note : player.notes()) RecordProperty("left_undone", note);
+  player.recordNotes();
 }
 
 }  // namespace

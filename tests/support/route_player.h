@@ -88,8 +88,7 @@ class RoutePlayer {
     return ::testing::AssertionSuccess();
   }
 
-  // Every message the player read, in order.
-  const std::vector<std::string>& read() const { return read_; }
+  // Whether any message the player read held `part`.
   bool wasTold(const std::string& part) const {
     return std::any_of(read_.begin(), read_.end(),
                        [&](const std::string& m) { return m.find(part) != std::string::npos; });
@@ -99,6 +98,12 @@ class RoutePlayer {
   int encounters() const { return encounters_; }
   // What the between-expedition habits had to leave undone.
   const std::vector<std::string>& notes() const { return notes_; }
+  // Puts what they left undone into the test's report (the XML output).
+  void recordNotes() const {
+    std::string all;
+    for (const std::string& n : notes_) all += (all.empty() ? "" : "; ") + n;
+    if (!all.empty()) ::testing::Test::RecordProperty("left_undone", all);
+  }
 
   GameHarness h;
 
