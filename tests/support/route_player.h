@@ -260,6 +260,7 @@ class RoutePlayer {
   std::string walkTo(int to) {
     GameState& s = state();
     if (s.HeroPos == to) return {};
+    if (s.HeroPos == kHomeBase) return "the party is at home: it must go out first";
     if (s.HeroPos < 0 || s.HeroPos >= kMapCellsUsed) return "the hero is not on a map";
     const std::vector<int> way = wayTo(s.HeroPos, to);
     if (way.empty()) return "there is no way from here to " + cellName(to);
