@@ -6,6 +6,7 @@
 
 #include "core/engine.h"
 #include "field/field_view.h"
+#include "platform/sheet.h"
 #include "state/numbers.h"
 
 namespace morak {
@@ -279,8 +280,7 @@ class Painter {
   // image then fills them and leaves the rest as it was. Both transfers
   // count as written, as two separate ones would.
   void masked(const Rect& to, const Surface& from, const Rect& image) {
-    plat::maskedStretchBlit(work_, to.x, to.y, to.w, to.h, from, image.x, image.y, from, image.x,
-                            image.y + kMaskOffset, image.w, image.h);
+    plat::stretchMasked(work_, to, from, image, kMaskOffset);
     written_ += 2 * clippedArea(to, work_);
   }
 

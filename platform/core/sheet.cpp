@@ -13,9 +13,8 @@ void drawMasked(Surface& dst, int x, int y, const Sheet& sheet, int index) {
 }
 
 void stretchMasked(Surface& dst, Rect to, const Surface& src, Rect from, int maskDy) {
-  stretchBlit(dst, to.x, to.y, to.w, to.h, src, from.x, from.y + maskDy, from.w, from.h,
-              Rop::SrcErase);
-  stretchBlit(dst, to.x, to.y, to.w, to.h, src, from.x, from.y, from.w, from.h, Rop::SrcInvert);
+  maskedStretchBlit(dst, to.x, to.y, to.w, to.h, src, from.x, from.y, src, from.x, from.y + maskDy,
+                    from.w, from.h);
 }
 
 }  // namespace plat

@@ -31,7 +31,7 @@ void poke32(Bytes& b, std::size_t at, std::uint32_t v) {
 
 // A BMP laid out by hand: headers, optional bit-field masks, palette, then
 // `pixels` exactly as given (the test writes the row padding itself).
-struct BmpSpec {
+struct BmpLayout {
   std::int32_t width = 0, height = 0;
   std::uint32_t bpp = 24;
   std::uint32_t compression = 0;
@@ -42,7 +42,7 @@ struct BmpSpec {
   Bytes pixels = {};
 };
 
-Bytes buildBmp(const BmpSpec& s) {
+Bytes buildBmp(const BmpLayout& s) {
   Bytes header;
   put32(header, s.headerSize);
   put32(header, static_cast<std::uint32_t>(s.width));
@@ -83,7 +83,7 @@ Surface numbered(int w, int h) {
 
 // The smallest valid picture of each kind the decoder accepts, for the
 // damage tests to start from.
-BmpSpec palettedSpec() {
+BmpLayout palettedLayout() {
   return {.width = 3,
           .height = 2,
           .bpp = 8,
@@ -95,7 +95,7 @@ BmpSpec palettedSpec() {
 TEST(BmpDecode, HandBuiltPicturesOfEveryDepth) {
   struct Case {
     const char* what;
-    BmpSpec spec;
+    BmpLayout spec;
     std::vector<std::uint32_t> want;  // top row first
   };
   const std::uint32_t G = 0x00FF00, K = 0x000000;
@@ -164,42 +164,42 @@ TEST(BmpDecode, HandBuiltPicturesOfEveryDepth) {
 TEST(BmpDecode, RejectsWhatItCannotReadFaithfully) {
   struct Case {
     const char* what;
-    BmpSpec spec;
+    BmpLayout spec;
   };
-  BmpSpec rle = palettedSpec();
+  BmpLayout rle = palettedLayout();
   rle.compression = 1;
-  BmpSpec fields24 = {.width = 1,
-                      .height = 1,
-                      .bpp = 24,
-                      .compression = 3,
-                      .masks = {0xFF0000, 0xFF00, 0xFF},
-                      .pixels = {1, 2, 3, 0}};
-  BmpSpec depth16 = {.width = 2, .height = 1, .bpp = 16, .pixels = {0, 0, 0, 0}};
-  BmpSpec holeyMask = {.width = 1,
-                       .height = 1,
-                       .bpp = 32,
-                       .compression = 3,
-                       .masks = {0x00FF00FF, 0x0000FF00, 0x000000FF},
-                       .pixels = {1, 2, 3, 4}};
-  BmpSpec indexPastPalette = palettedSpec();
+  BmpLayout fields24 = {.width = 1,
+                        .height = 1,
+                        .bpp = 24,
+                        .compression = 3,
+                        .masks = {0xFF0000, 0xFF00, 0xFF},
+                        .pixels = {1, 2, 3, 0}};
+  BmpLayout depth16 = {.width = 2, .height = 1, .bpp = 16, .pixels = {0, 0, 0, 0}};
+  BmpLayout holeyMask = {.width = 1,
+                         .height = 1,
+                         .bpp = 32,
+                         .compression = 3,
+                         .masks = {0x00FF00FF, 0x0000FF00, 0x000000FF},
+                         .pixels = {1, 2, 3, 4}};
+  BmpLayout indexPastPalette = palettedLayout();
   indexPastPalette.pixels[1] = 3;
-  BmpSpec zeroWidth = palettedSpec();
+  BmpLayout zeroWidth = palettedLayout();
   zeroWidth.width = 0;
-  BmpSpec negativeWidth = palettedSpec();
+  BmpLayout negativeWidth = palettedLayout();
   negativeWidth.width = -3;
-  BmpSpec zeroHeight = palettedSpec();
+  BmpLayout zeroHeight = palettedLayout();
   zeroHeight.height = 0;
-  BmpSpec minHeight = palettedSpec();
+  BmpLayout minHeight = palettedLayout();
   minHeight.height = INT32_MIN;
-  BmpSpec huge = palettedSpec();
+  BmpLayout huge = palettedLayout();
   huge.width = 100000;
   huge.height = 100000;
   // Wider than any picture may be, with every byte of it present.
-  BmpSpec tooWide = {.width = 8193, .height = 1, .bpp = 8, .colorsUsed = 1, .palette = {0}};
+  BmpLayout tooWide = {.width = 8193, .height = 1, .bpp = 8, .colorsUsed = 1, .palette = {0}};
   tooWide.pixels.resize(8196, 0);
-  BmpSpec shortRows = palettedSpec();
+  BmpLayout shortRows = palettedLayout();
   shortRows.width = 5;  // rows of 8 bytes would be needed
-  BmpSpec coreHeader = palettedSpec();
+  BmpLayout coreHeader = palettedLayout();
   coreHeader.headerSize = 12;
   const Case cases[] = {
       {"run-length compressed", rle},
@@ -216,22 +216,22 @@ TEST(BmpDecode, RejectsWhatItCannotReadFaithfully) {
       {"rows longer than the data", shortRows},
       {"header too short", coreHeader},
   };
-  ASSERT_TRUE(decodeBmp(buildBmp(palettedSpec())));
+  ASSERT_TRUE(decodeBmp(buildBmp(palettedLayout())));
   for (const Case& c : cases) EXPECT_FALSE(decodeBmp(buildBmp(c.spec))) << c.what;
 
-  Bytes badOffset = buildBmp(palettedSpec());
+  Bytes badOffset = buildBmp(palettedLayout());
   poke32(badOffset, 10, 0xFFFFFFF0);
   EXPECT_FALSE(decodeBmp(badOffset));
-  Bytes badPlanes = buildBmp(palettedSpec());
+  Bytes badPlanes = buildBmp(palettedLayout());
   badPlanes[26] = 2;
   EXPECT_FALSE(decodeBmp(badPlanes));
-  Bytes hugeHeader = buildBmp(palettedSpec());
+  Bytes hugeHeader = buildBmp(palettedLayout());
   poke32(hugeHeader, 14, 0x7FFFFFFF);
   EXPECT_FALSE(decodeBmp(hugeHeader));
 }
 
 TEST(BmpDecode, EveryTruncationIsRejected) {
-  const Bytes files[] = {buildBmp(palettedSpec()), encodeBmp(numbered(3, 3))};
+  const Bytes files[] = {buildBmp(palettedLayout()), encodeBmp(numbered(3, 3))};
   for (const Bytes& full : files) {
     ASSERT_TRUE(decodeBmp(full));
     for (std::size_t n = 0; n < full.size(); ++n) {
@@ -244,7 +244,7 @@ TEST(BmpDecode, EveryTruncationIsRejected) {
 // Under the address sanitizer this is what proves no read leaves the buffer.
 TEST(BmpDecode, GarbageNeverCrashes) {
   std::mt19937 rng(1234);
-  const Bytes valid = buildBmp(palettedSpec());
+  const Bytes valid = buildBmp(palettedLayout());
   for (int round = 0; round < 3000; ++round) {
     Bytes b = valid;
     const int flips = 1 + static_cast<int>(rng() % 6);
