@@ -1,0 +1,169 @@
+#pragma once
+// A game with the real battle in place of the recorded one, enemies of the
+// test's own making, and fixture pictures of distinct colours served from
+// memory, so fights play whatever art the data folders hold.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "support/event_harness.h"
+
+namespace morak::test {
+
+// A sheet of `frames` cells w x h in one colour, each with its mask below:
+// an opaque block inset by `inset` pixels on every side.
+inline plat::Surface blockSheet(int frames, int w, int h, std::uint32_t colour, int inset = 4) {
+  plat::Surface s(frames * w, 2 * h, 0xFFFFFF);
+  for (int f = 0; f < frames; ++f) {
+    s.fillRect({f * w + inset, inset, w - 2 * inset, h - 2 * inset}, colour);
+    s.fillRect({f * w + inset, h + inset, w - 2 * inset, h - 2 * inset}, 0);
+  }
+  return s;
+}
+
+// Colours the fixtures paint: each enemy number and effect its own.
+inline std::uint32_t enemyColour(int id) {
+  return 0x100000u * static_cast<std::uint32_t>(id) | 0x40;
+}
+inline std::uint32_t effectColour(int effect) {
+  return 0x00A000u | static_cast<std::uint32_t>(effect);
+}
+constexpr std::uint32_t kBackground = 0x203040;
+constexpr std::uint32_t kMemberColour = 0x00C0C0;
+
+struct BattleHarness : EventHarness {
+  explicit BattleHarness(const Edition& edition = mainEdition())
+      : EventHarness(edition), battle(*game) {
+    game->setBattleStarter(&battle);
+    battle.onLogLine = [this](const std::string& line) { lines.push_back(line); };
+    game->random.seed(7);
+    s().Area = 1;
+    for (int id = 1; id <= 100; ++id) game->tables.EnemyTable[id] = EnemyRecord{};
+  }
+
+  // A plain enemy: one attack, no spoils.
+  EnemyRecord& enemy(int id, const std::string& name, int hp = 50, int powerA = 20, int speedA = 10,
+                     int w = 100, int h = 100) {
+    EnemyRecord& e = game->tables.EnemyTable[id];
+    e = EnemyRecord{};
+    e.name = name;
+    e.hp = hp;
+    e.cellWidth = w;
+    e.cellHeight = h;
+    e.frames = 8;
+    e.powerA = powerA;
+    e.speedA = speedA;
+    e.effectA = 2;
+    e.exp = 10;
+    return e;
+  }
+
+  void serve(const std::string& name, plat::Surface s) {
+    backend.pictures()[game->file("dat1", name)] = std::move(s);
+  }
+  // The same, unless the test served that picture itself.
+  void serveDefault(const std::string& name, const std::function<plat::Surface()>& make) {
+    auto& pictures = backend.pictures();
+    const std::string path = game->file("dat1", name);
+    if (!pictures.count(path)) pictures[path] = make();
+  }
+  // Every picture a fight of this party against the table's enemies asks for.
+  void servePictures() {
+    const bool side = game->edition.side();
+    for (const char* bg : {"bb01.dat", "bb03.dat", "bb04.dat", "bb05.dat", "bb06.dat"}) {
+      serveDefault(bg, [] { return plat::Surface(610, 412, kBackground); });
+    }
+    auto member = [&](int n, int sheet, int pic) {
+      const int w = side && n == 2 ? (sheet == 1 ? 200 : 190) : 200;
+      const int h = side && n == 2 ? (sheet == 1 ? 240 : 210) : 250;
+      serveDefault(
+          "w" + std::to_string(n) + std::to_string(sheet) + std::to_string(pic) + ".dat",
+          [&] { return blockSheet(8, w, h, kMemberColour + static_cast<std::uint32_t>(n), 60); });
+    };
+    member(1, 1, s().Equipped[0]);
+    member(1, 2, s().Equipped[1] - 5);
+    for (int n = 2; n <= 3; ++n) {
+      for (int grade = 0; grade <= 3; ++grade) {
+        member(n, 1, grade);
+        member(n, 2, grade);
+      }
+    }
+    for (int id = 1; id <= game->edition.enemyRows; ++id) {
+      const EnemyRecord& e = game->tables.EnemyTable[id];
+      if (e.cellWidth < 1 || e.cellHeight < 1) continue;
+      serveDefault("enemy" + zeroPadded(2, id) + ".dat", [&] {
+        return blockSheet(e.frames, e.cellWidth, e.cellHeight, enemyColour(id));
+      });
+    }
+    for (int fx = 1; fx <= 17; ++fx) {
+      serveDefault("effect" + zeroPadded(2, fx) + ".dat",
+                   [&] { return blockSheet(6, 100, 100, effectColour(fx), 30); });
+    }
+    for (int item = 1; item <= 12; ++item) {
+      serveDefault("item" + zeroPadded(2, item) + ".dat",
+                   [] { return plat::Surface(100, 100, 0x808080); });
+    }
+  }
+
+  // Starts a fight with enemies in slots (1..9) as the movement step does.
+  void start(const std::vector<std::pair<int, int>>& slotsAndIds) {
+    std::string code(18, '0');
+    for (auto [slot, id] : slotsAndIds) {
+      const std::string two = zeroPadded(2, id);
+      code[static_cast<std::size_t>(2 * slot - 2)] = two[0];
+      code[static_cast<std::size_t>(2 * slot - 1)] = two[1];
+    }
+    servePictures();
+    game->battles().StartBattle(code);
+  }
+
+  BattleWindow& w() { return battle.window(); }
+  bool fieldShown() { return game->field().window().visible(); }
+  bool logged(const std::string& part) const {
+    for (const std::string& line : lines) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  // The middle of an enemy slot's sprite, in field coordinates.
+  std::pair<int, int> slotCentre(int slot) {
+    static const int ax[] = {0, 208, 280, 352, 104, 176, 248, 0, 72, 144};
+    static const int ay[] = {0, 172, 276, 380, 188, 292, 396, 204, 308, 412};
+    const EnemyRecord& e = battle.BattleEnemies[slot];
+    return {ax[slot] + e.cellWidth / 2, ay[slot] - e.cellHeight / 2};
+  }
+  void clickSlot(int slot, int button = 1) {
+    auto [x, y] = slotCentre(slot);
+    clickField(x, y, button);
+  }
+  void clickField(int x, int y, int button) {
+    plat::InputEvent ev;
+    ev.window = w().window().id();
+    ev.x = x;
+    ev.y = y;
+    ev.button = button;
+    ev.type = plat::EventType::MouseDown;
+    backend.push(ev);
+    ev.type = plat::EventType::MouseUp;
+    backend.push(ev);
+    game->ui.pump();
+  }
+  // Lets virtual time run until the condition holds (or `limitMs` passes).
+  bool runUntil(const std::function<bool()>& done, std::uint64_t limitMs = 600000) {
+    const std::uint64_t end = backend.nowMs() + limitMs;
+    while (!done()) {
+      if (backend.nowMs() > end) return false;
+      game->ui.waitForEvents();
+      game->ui.pump();
+    }
+    return true;
+  }
+  Battle battle;
+  // Every log line of the fights so far, as they scrolled by.
+  std::vector<std::string> lines;
+};
+
+}  // namespace morak::test
