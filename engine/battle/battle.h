@@ -75,6 +75,8 @@ class Battle : public BattleStarter {
   void DrawEffect(int effect, int frame, int actor);
   // False when the fight ended during the pause (leave at once).
   bool BattlePause(int channel, int ms);
+  // The same for a sequence that holds its fight's token.
+  bool pauseIn(const Fight& f, int channel, int ms);
   void AddBattleLine(const std::string& text);
   // Sees every line the log is given (tools that watch a fight).
   std::function<void(const std::string&)> onLogLine;

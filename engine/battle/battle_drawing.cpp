@@ -104,8 +104,9 @@ void Battle::DrawEffect(int effect, int frame, int actor) {
   stale_ = true;
 }
 
-bool Battle::BattlePause(int channel, int ms) {
-  const Fight f = fight();
+bool Battle::BattlePause(int channel, int ms) { return pauseIn(fight(), channel, ms); }
+
+bool Battle::pauseIn(const Fight& f, int channel, int ms) {
   if (!live(f)) return false;
   const plat::WaitResult r =
       engine_.ui.waitForTick(window_.timer1(channel), ms, &window_.window().scope());

@@ -152,6 +152,9 @@ void Battle::closeWindow() {
 void Battle::Victory() {
   if (ending_) return;
   ending_ = true;
+  // Every pause below belongs to this fight: should anything close it and
+  // open another meanwhile, the rest of this victory is not the new fight's.
+  const Fight f = fight();
   GameState& s = engine_.state;
   stopAllTimers();
   window_.frmMenu0().hide();
@@ -161,11 +164,11 @@ void Battle::Victory() {
   AddBattleLine("戦闘に勝利した");
   AddBattleLine("獲得経験値");
   AddBattleLine(std::to_string(BattleExp));
-  if (!BattlePause(0, 1000)) return;
+  if (!pauseIn(f, 0, 1000)) return;
   for (int n = 1; n <= party(); ++n) {
     if (!joined(n)) continue;
     GainExperience(n, BattleExp);
-    if (!s.BattleWait) return;
+    if (!live(f)) return;
   }
   AddBattleLine("戦利品");
   bool any = false;
@@ -183,10 +186,10 @@ void Battle::Victory() {
       AddBattleLine(engine_.tables.ItemTable[m].name + " × " + std::to_string(count));
       s.ItemCounts[m] += count;
     }
-    if (!BattlePause(0, 1000)) return;
+    if (!pauseIn(f, 0, 1000)) return;
   }
   if (!any) AddBattleLine("Nothing");
-  if (!BattlePause(0, 2000)) return;
+  if (!pauseIn(f, 0, 2000)) return;
   closeWindow();
   for (int n = 1; n <= party(); ++n) {
     PartyMember& m = s.Party[n - 1];
@@ -206,7 +209,7 @@ void Battle::Defeat() {
   AddBattleLine("全滅した・・・");
   stopAllTimers();
   window_.frmMenu0().hide();
-  BattlePause(0, 2000);
+  pauseIn(f, 0, 2000);
   if (*f) return;
   closeWindow();
   engine_.scripts().closeScript();

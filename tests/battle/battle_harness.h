@@ -37,7 +37,10 @@ struct BattleHarness : EventHarness {
   explicit BattleHarness(const Edition& edition = mainEdition())
       : EventHarness(edition), battle(*game) {
     game->setBattleStarter(&battle);
-    battle.onLogLine = [this](const std::string& line) { lines.push_back(line); };
+    battle.onLogLine = [this](const std::string& line) {
+      lines.push_back(line);
+      lineTimes.push_back(backend.nowMs());
+    };
     game->random.seed(7);
     s().Area = 1;
     for (int id = 1; id <= 100; ++id) game->tables.EnemyTable[id] = EnemyRecord{};
@@ -161,9 +164,68 @@ struct BattleHarness : EventHarness {
     }
     return true;
   }
+  // The front-most occupied slot: every member reaches it with either button.
+  int frontMost() {
+    for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+      if (battle.occupied(slot)) return slot;
+    }
+    return 0;
+  }
+  void pushClick(plat::Window& win, int x, int y, int button) {
+    plat::InputEvent ev;
+    ev.window = win.id();
+    ev.x = x;
+    ev.y = y;
+    ev.button = button;
+    ev.type = plat::EventType::MouseDown;
+    backend.push(ev);
+    ev.type = plat::EventType::MouseUp;
+    backend.push(ev);
+  }
+  // A player: reads messages on, commands whoever waits against the
+  // front-most enemy with `button`, and at the game-over window (after
+  // `onGameOver`) chooses LOAD START.
+  void autoPlay(int button = 1) {
+    backend.onIdle = [this, button](plat::HeadlessBackend& b, std::optional<std::uint64_t>) {
+      if (f().lblNext().shownOnScreen()) {
+        plat::InputEvent ev;
+        ev.type = plat::EventType::KeyDown;
+        ev.window = f().window().id();
+        ev.key = plat::key::Space;
+        b.push(ev);
+        return true;
+      }
+      plat::Window* over = game->ui.findWindow("Form3");
+      if (over && over->visible()) {
+        ++gameOvers;
+        if (onGameOver) onGameOver();
+        const plat::Rect r = over->get<plat::Label>("lbl_Menu", 0).windowRect();
+        pushClick(*over, r.x + r.w / 2, r.y + r.h / 2, 1);
+        return true;
+      }
+      const int n = battle.ActiveMember;
+      if (!battle.fighting() || n == 0 ||
+          battle.MemberState[static_cast<std::size_t>(n - 1)] != 1 || !w().window().visible() ||
+          lastClickMs == b.nowMs()) {
+        return false;
+      }
+      if (const int slot = frontMost()) {
+        auto [x, y] = slotCentre(slot);
+        pushClick(w().window(), x, y, button);
+        lastClickMs = b.nowMs();
+        return true;
+      }
+      return false;
+    };
+  }
+
   Battle battle;
-  // Every log line of the fights so far, as they scrolled by.
+  // Every log line of the fights so far, as they scrolled by, and when.
   std::vector<std::string> lines;
+  std::vector<std::uint64_t> lineTimes;
+  int gameOvers = 0;
+  std::function<void()> onGameOver;
+  std::uint64_t lastClickMs = 0;
 };
 
 }  // namespace morak::test
