@@ -63,6 +63,7 @@ void Battle::StartBattle(const std::string& code) {
   s.BattleWait = true;
   window_.reset();
   ending_ = false;
+  paying_ = false;
   stale_ = true;
   window_.open();
   if (const std::string why = refusal(code); !why.empty()) {

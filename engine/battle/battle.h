@@ -186,6 +186,8 @@ class Battle : public BattleStarter {
   Engine& engine_;
   BattleWindow window_;
   bool ending_ = false;
+  // A command is being paid for (a refill or a reload is under way).
+  bool paying_ = false;
   // The scene on screen differs from the remembered poses (an effect frame
   // is showing): the next DrawActor repaints even when nothing changed.
   bool stale_ = true;

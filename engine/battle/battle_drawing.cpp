@@ -1,9 +1,10 @@
 // The scene: every pose change recomposes the whole field from the
 // background and the visible sprites; an effect frame is painted over it and
 // only its 100 x 100 area is shown.
+#include <utility>
+
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
-#include "platform/sheet.h"
 
 namespace morak {
 
@@ -22,7 +23,7 @@ Battle::Place Battle::placeOf(int actor, int pose) const {
   const BattleWindow& w = window_;
   if (actor <= 3) {
     const int k = actor - 1;
-    const plat::Surface* sheets[] = {&w.src1[k], &w.src2[k], &w.src3[k]};
+    const plat::Surface* sheets[] = {w.src1[k], w.src2[k], w.src3[k]};
     Place p{sheets[pose], kMemberSpots[k].x, kMemberSpots[k].y, 200, 250};
     // The side story's gunner is drawn smaller, his special poses further in.
     if (engine_.edition.side() && actor == 2) {
@@ -32,18 +33,19 @@ Battle::Place Battle::placeOf(int actor, int pose) const {
   }
   const int slot = actor - 3;
   const EnemyRecord& e = BattleEnemies[slot];
-  return {&w.src4[slot - 1], kSlotAnchors[slot].x, kSlotAnchors[slot].y - e.cellHeight, e.cellWidth,
+  return {w.src4[slot - 1], kSlotAnchors[slot].x, kSlotAnchors[slot].y - e.cellHeight, e.cellWidth,
           e.cellHeight};
 }
 
 void Battle::DrawSprite(int actor, int pose, int frame) {
   if (pose < 0 || pose > 2) return;
   const Place p = placeOf(actor, pose);
-  plat::drawMasked(window_.work, p.x, p.y, plat::Sheet::stacked(*p.sheet, p.w, p.h), frame);
+  if (!p.sheet || frame < 0) return;
+  window_.frame(*p.sheet, {frame * p.w, 0, p.w, p.h}, p.h).draw(window_.work, p.x, p.y);
 }
 
 void Battle::compose() {
-  plat::blit(window_.work, 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, window_.src6, 0, 0,
+  plat::blit(window_.work, 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, *window_.src6, 0, 0,
              plat::Rop::SrcCopy);
   for (int n = 1; n <= party(); ++n) {
     if (joined(n)) DrawSprite(n, ActorPose[n - 1], ActorFrame[n - 1]);
@@ -61,9 +63,10 @@ void Battle::DrawActor(int actor, int pose, int frame) {
   // is only recomposed when that changes what it shows.
   if (same && !stale_) return;
   compose();
+  // The composed scene becomes the picture on screen and the old picture the
+  // next back buffer: the same as copying it over, without the copy.
   plat::PictureBox& field = window_.picture1();
-  plat::blit(field.picture(), 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, window_.work, 0,
-             0, plat::Rop::SrcCopy);
+  std::swap(window_.work, field.picture());
   field.refresh();
   stale_ = false;
 }
@@ -84,22 +87,23 @@ void Battle::DrawEffect(int effect, int frame, int actor) {
   // Only effects 1..17 have sheets; another number shows the hit alone.
   if (effect < 1 || effect > 17) effect = 0;
   if (effect != 0 && frame == 0) {
-    window_.src5 = window_.picture("effect" + zeroPadded(2, effect) + ".dat");
-    if (const int w = rules::effectSheetWidth(effect)) window_.src5.resize(w, 200);
+    const int w = rules::effectSheetWidth(effect);
+    window_.src5 = &window_.sheet("effect" + zeroPadded(2, effect) + ".dat", w, w ? 200 : 0);
   }
   if (actor <= 3) {
     DrawActor(actor, 2, 0);
   } else {
     DrawActor(actor, 0, 1);
   }
+  // The scene on screen is the one just composed, so the frame goes straight
+  // over it: only its 100 x 100 area changes. A frame beyond the sheet (the
+  // last frame some attacks ask for) draws nothing over the struck actor.
   const plat::Rect r = effectRect(actor);
-  // A frame beyond the sheet (the last frame some attacks ask for) draws
-  // nothing over the struck actor.
-  if (effect != 0 && (frame + 1) * 100 <= window_.src5.width()) {
-    plat::drawMasked(window_.work, r.x, r.y, window_.src5, {frame * 100, 0, 100, 100}, 100);
-  }
   plat::PictureBox& field = window_.picture1();
-  plat::blit(field.picture(), r.x, r.y, r.w, r.h, window_.work, r.x, r.y, plat::Rop::SrcCopy);
+  const plat::Surface* sheet = window_.src5;
+  if (effect != 0 && sheet && frame >= 0 && (frame + 1) * 100 <= sheet->width()) {
+    window_.frame(*sheet, {frame * 100, 0, 100, 100}, 100).draw(field.picture(), r.x, r.y);
+  }
   field.refresh();
   stale_ = true;
 }

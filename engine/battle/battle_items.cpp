@@ -15,7 +15,7 @@ void Battle::ShowBattleItem() {
   const int item = CurrentItem;
   window_.label("lbl_Iname", 0).setCaption(engine_.tables.ItemTable[item].name);
   window_.label("lbl_Icnt", 0).setCaption(std::to_string(s.ItemCounts[item]));
-  window_.iandW().setPicture(window_.picture("item" + zeroPadded(2, item) + ".dat"));
+  window_.iandW().setPicture(window_.sheet("item" + zeroPadded(2, item) + ".dat"));
   window_.iandW().show();
   // ゼロ's energy (the side story: ディック's magazine) and ミロク's energy
   // are of use only with their owner in the fight.

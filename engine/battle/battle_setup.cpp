@@ -1,8 +1,10 @@
 // Setting a fight up from its formation code: the log, the background, the
 // party's frames and sheets, the enemy slots with their spoils, and the turn
 // timers that drive the rest.
+#include <cstdint>
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
+
 #include "battle/member_sheets.h"
 
 namespace morak {
@@ -22,11 +24,10 @@ void Battle::loadBackground() {
   }
   // Any other area keeps the picture already there.
   if (!name.empty()) {
-    window_.src6 = window_.picture(name);
-    window_.src6.resize(BattleWindow::kFieldW, BattleWindow::kFieldH, 0);
+    window_.src6 = &window_.sheet(name, BattleWindow::kFieldW, BattleWindow::kFieldH, 0);
   }
   plat::PictureBox& field = window_.picture1();
-  plat::blit(field.picture(), 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, window_.src6, 0,
+  plat::blit(field.picture(), 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, *window_.src6, 0,
              0, plat::Rop::SrcCopy);
   field.refresh();
 }
@@ -35,35 +36,42 @@ void Battle::loadMemberSheets(int n) {
   const GameState& s = engine_.state;
   const bool side = engine_.edition.side();
   const int k = n - 1;
-  auto sheet = [&](int number, int picture) {
-    return window_.picture("w" + std::to_string(n) + std::to_string(number) +
-                           std::to_string(picture) + ".dat");
+  auto name = [&](int number, int picture) {
+    return "w" + std::to_string(n) + std::to_string(number) + std::to_string(picture) + ".dat";
   };
-  plat::Surface& s1 = window_.src1[k];
-  plat::Surface& s2 = window_.src2[k];
+  // An empty hand is drawn as nothing rather than asking for a sheet
+  // numbered 0 (or below) that no data folder has.
+  auto blank = [&](int w, int h) -> const plat::Surface& {
+    return window_.made("blank " + std::to_string(w) + "x" + std::to_string(h),
+                        [=] { return plat::Surface(w, h); });
+  };
+  const plat::Surface*& s1 = window_.src1[k];
+  const plat::Surface*& s2 = window_.src2[k];
+  std::string standingName;
   if (n == 1) {
-    // An empty hand is drawn as nothing rather than asking for a sheet
-    // numbered 0 (or below) that no data folder has.
-    s1 = s.Equipped[0] >= 1 ? sheet(1, s.Equipped[0]) : plat::Surface(800, 500);
-    s1.resize(800, 500);
+    standingName = name(1, s.Equipped[0]);
+    s1 = s.Equipped[0] >= 1 ? &window_.sheet(standingName, 800, 500) : &blank(800, 500);
     const WeaponRecord& gun = engine_.tables.WeaponTable[s.Equipped[1]];
-    s2 = s.Equipped[1] >= 6 ? sheet(2, s.Equipped[1] - 5) : plat::Surface(1200, 500);
-    const int width = gun.kind == 1 ? 1600 : (gun.kind >= 2 && gun.kind <= 4) ? 1200 : s2.width();
-    s2.resize(width, 500);
+    const int width = gun.kind == 1 ? 1600 : (gun.kind >= 2 && gun.kind <= 4) ? 1200 : 0;
+    s2 = s.Equipped[1] >= 6 ? &window_.sheet(name(2, s.Equipped[1] - 5), width, width ? 500 : 0)
+                            : &blank(1200, 500);
   } else {
     const int g = MemberGrade(n);
-    s1 = sheet(1, g);
-    s2 = sheet(2, g);
+    standingName = name(1, g);
     if (side) {
-      s1.resize(800, 480);
-      s2.resize(1330, 420);
+      s1 = &window_.sheet(standingName, 800, 480);
+      s2 = &window_.sheet(name(2, g), 1330, 420);
     } else {
-      s1.resize(800, 500);
-      s2.resize(n == 2 ? 1200 : 800, 500);
+      s1 = &window_.sheet(standingName, 800, 500);
+      s2 = &window_.sheet(name(2, g), n == 2 ? 1200 : 800, 500);
     }
   }
   const Place standing = placeOf(n, 0);
-  window_.src3[k] = beingHitSheet(s1, standing.w, standing.h);
+  const plat::Surface& from = *s1;
+  window_.src3[k] =
+      &window_.made("hit " + std::to_string(reinterpret_cast<std::uintptr_t>(&from)) + " " +
+                        std::to_string(standing.w) + "x" + std::to_string(standing.h),
+                    [&] { return beingHitSheet(from, standing.w, standing.h); });
 }
 
 void Battle::ShowAmmo() {
@@ -149,9 +157,8 @@ void Battle::setUp(const std::string& code) {
       continue;
     }
     slot = engine_.tables.EnemyTable[id];
-    plat::Surface& sheet = window_.src4[c - 1];
-    sheet = window_.picture("enemy" + zeroPadded(2, id) + ".dat");
-    sheet.resize(slot.frames * slot.cellWidth, 2 * slot.cellHeight);
+    window_.src4[c - 1] = &window_.sheet("enemy" + zeroPadded(2, id) + ".dat",
+                                         slot.frames * slot.cellWidth, 2 * slot.cellHeight);
     BattleExp += slot.exp;
     const int r = engine_.random.draw(100, 1);
     const bool special = !side && (id == 33 || id == 34);

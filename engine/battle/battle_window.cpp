@@ -14,8 +14,8 @@ constexpr int kStateH = 54, kGunH = 22, kGap = 4;
 
 }  // namespace
 
-BattleWindow::BattleWindow(Engine& engine)
-    : work(kFieldW, kFieldH, 0), src6(kFieldW, kFieldH, 0), engine_(engine) {
+BattleWindow::BattleWindow(Engine& engine) : work(kFieldW, kFieldH, 0), engine_(engine) {
+  src6 = &made("no background", [] { return plat::Surface(kFieldW, kFieldH, 0); });
   window_ =
       std::make_unique<plat::Window>(engine.ui, "Form2", engine.edition.caption, kWidth, kHeight);
   plat::Window& w = *window_;
@@ -185,10 +185,27 @@ void BattleWindow::close() {
   window_->reset();
 }
 
-const plat::Surface& BattleWindow::picture(const std::string& name) {
-  auto it = pictures_.find(name);
+const plat::Surface& BattleWindow::sheet(const std::string& name, int w, int h, std::uint32_t pad) {
+  const std::string key = name + " " + std::to_string(w) + "x" + std::to_string(h);
+  auto it = pictures_.find(key);
   if (it != pictures_.end()) return it->second;
-  return pictures_.emplace(name, engine_.loadPicture("dat1", name)).first->second;
+  plat::Surface s = engine_.loadPicture("dat1", name);
+  if (w > 0 && h > 0) s.resize(w, h, pad);
+  return pictures_.emplace(key, std::move(s)).first->second;
+}
+
+const plat::Surface& BattleWindow::made(const std::string& key,
+                                        const std::function<plat::Surface()>& make) {
+  auto it = pictures_.find("\n" + key);
+  if (it != pictures_.end()) return it->second;
+  return pictures_.emplace("\n" + key, make()).first->second;
+}
+
+const MaskedFrame& BattleWindow::frame(const plat::Surface& sheet, plat::Rect from, int maskDy) {
+  const auto key = std::make_tuple(&sheet, from.x, from.y, from.w, from.h, maskDy);
+  auto it = frames_.find(key);
+  if (it != frames_.end()) return it->second;
+  return frames_.emplace(key, MaskedFrame(sheet, from, maskDy)).first->second;
 }
 
 }  // namespace morak

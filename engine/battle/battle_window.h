@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+#include <tuple>
+
+#include "battle/masked_frame.h"
 #include "core/engine.h"
 #include "platform/surface.h"
 #include "platform/ui.h"
@@ -55,16 +58,23 @@ class BattleWindow {
   // Hides the window and ends the fight's waits.
   void close();
 
-  // A picture file, read once per run (battles reuse the same sheets).
-  const plat::Surface& picture(const std::string& name);
+  // A picture file given a size (0 keeps the picture's own), read and sized
+  // once per run: fights reuse the same sheets, and every sheet a fight
+  // points at stays put for the whole run.
+  const plat::Surface& sheet(const std::string& name, int w = 0, int h = 0,
+                             std::uint32_t pad = 0xFFFFFF);
+  // A picture the battle makes itself, made once per key.
+  const plat::Surface& made(const std::string& key, const std::function<plat::Surface()>& make);
+  // A frame of a masked sheet, compiled once for drawing.
+  const MaskedFrame& frame(const plat::Surface& sheet, plat::Rect from, int maskDy);
 
-  plat::Surface work;                 // every repaint is composed here, then shown
-  plat::Surface src6;                 // the background
-  std::array<plat::Surface, 3> src1;  // members' normal-attack sheets
-  std::array<plat::Surface, 3> src2;  // members' special sheets
-  std::array<plat::Surface, 3> src3;  // members being hit, made from their standing frame
-  std::array<plat::Surface, 9> src4;  // enemy sheets
-  plat::Surface src5;                 // the effect sheet in use
+  plat::Surface work;                          // every repaint is composed here, then shown
+  const plat::Surface* src6 = nullptr;         // the background
+  std::array<const plat::Surface*, 3> src1{};  // members' normal-attack sheets
+  std::array<const plat::Surface*, 3> src2{};  // members' special sheets
+  std::array<const plat::Surface*, 3> src3{};  // members being hit, made from their standing frame
+  std::array<const plat::Surface*, 9> src4{};  // enemy sheets
+  const plat::Surface* src5 = nullptr;         // the effect sheet in use
 
   // What the battle does with the window's input.
   std::function<void(int button, int x, int y)> onFieldClick;
@@ -92,6 +102,7 @@ class BattleWindow {
   std::array<std::unique_ptr<plat::Timer>, 9> wTimer2_;
   std::array<std::unique_ptr<plat::Timer>, 13> timer1_;
   std::map<std::string, plat::Surface> pictures_;
+  std::map<std::tuple<const plat::Surface*, int, int, int, int, int>, MaskedFrame> frames_;
 };
 
 }  // namespace morak

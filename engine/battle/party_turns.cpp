@@ -130,11 +130,18 @@ void Battle::clickField(int button, int x, int y) {
   if (button != 1 && button != 2) return;
   const int n = ActiveMember;
   if (!fighting() || n == 0 || MemberState[n - 1] != 1) return;
+  // A refill or a reload pauses; clicks meanwhile do not order it twice.
+  if (paying_) return;
   const int slot = slotAt(x, y);
   if (slot == 0) return;
   if (refuseReach(n, button, slot)) return;
   const Fight f = fight();
-  if (button == 2 && !payForSpecial(n)) return;
+  if (button == 2) {
+    paying_ = true;
+    const bool paid = payForSpecial(n);
+    paying_ = false;
+    if (!paid) return;
+  }
   // Paying may have paused (a refill, a reload): the fight, the member and
   // the target may all have changed meanwhile.
   if (!live(f) || ending_ || !joined(n) || MemberState[n - 1] != 1 || !occupied(slot)) return;

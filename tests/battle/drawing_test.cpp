@@ -1,7 +1,9 @@
 // The scene, effects, pauses and the log.
 #include <gtest/gtest.h>
 
+#include "battle/masked_frame.h"
 #include "battle_harness.h"
+#include "platform/sheet.h"
 
 namespace morak::test {
 namespace {
@@ -81,6 +83,46 @@ TEST_F(Drawn, APauseEndsAtOnceWhenTheFightEnds) {
   ender.setEnabled(true);
   EXPECT_FALSE(b.BattlePause(0, 5000));
   EXPECT_LT(h.backend.nowMs() - before, 1000u);
+}
+
+}  // namespace
+}  // namespace morak::test
+
+namespace morak::test {
+namespace {
+
+// The compiled frames draw exactly what the two raster passes draw, also for
+// art that breaks the white-ground rule and for frames partly off the sheet
+// or off the target.
+TEST(MaskedFrames, MatchTheRasterPassesPixelForPixel) {
+  plat::Surface sheet(60, 40, 0xFFFFFF);
+  std::uint32_t v = 12345;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      v = v * 1103515245u + 12345u;
+      const int pick = static_cast<int>((v >> 16) % 4);
+      // Masks of black, white and grey; images white, coloured or both.
+      if (y >= 20) sheet.setPixel(x, y, pick == 0 ? 0 : pick == 1 ? 0x808080 : 0xFFFFFF);
+      if (y < 20 && pick != 3) sheet.setPixel(x, y, (v >> 8) & 0xFFFFFF);
+    }
+  }
+  struct Case {
+    plat::Rect from;
+    int x, y;
+  } cases[] = {{{0, 0, 30, 20}, 5, 5},
+               {{30, 0, 30, 20}, -10, 3},
+               {{45, 0, 30, 20}, 20, 25},
+               {{0, 0, 30, 20}, 40, -7}};
+  for (const Case& c : cases) {
+    plat::Surface ground(50, 40, 0x336699), expect(50, 40, 0x336699);
+    for (int y = 0; y < 40; ++y) {
+      ground.setPixel(y, y, 0xABCDEF);
+      expect.setPixel(y, y, 0xABCDEF);
+    }
+    plat::drawMasked(expect, c.x, c.y, sheet, c.from, 20);
+    MaskedFrame(sheet, c.from, 20).draw(ground, c.x, c.y);
+    EXPECT_TRUE(ground == expect) << c.from.x << " at " << c.x << "," << c.y;
+  }
 }
 
 }  // namespace
