@@ -1,8 +1,10 @@
 // The battle on the headless backend, each figure against a baseline or a
 // budget measured in the same run:
 //   battle.repaint  the whole scene (background, 3 members, 9 enemies, an
-//                   effect) composed and presented, against memcpy of the
-//                   610 x 412 x 4 bytes it writes
+//                   effect) composed and handed to the play field, against
+//                   memcpy of the 610 x 412 x 4 bytes it writes
+//   battle.window_paint  the window's paint of the changed field (the platform's
+//                   part: the window frame composed and presented)
 //   battle.start    StartBattle of a nine-enemy formation, pictures cached,
 //                   against its 5 ms budget
 //   battle.whole    a whole fight on the virtual clock (CPU time), against
@@ -112,6 +114,9 @@ World& world() {
   return w;
 }
 
+// One effect frame over a struck enemy: the whole scene recomposed (the
+// background, every member and enemy, the struck one in its hit frame), the
+// effect drawn over it and the result handed to the play field.
 void repaint(benchmark::State& state) {
   World& w = world();
   w.heal();
@@ -119,11 +124,20 @@ void repaint(benchmark::State& state) {
   Battle& b = *w.battle;
   int i = 0;
   for (auto _ : state) {
-    // A different pose each time, so nothing is skipped as unchanged.
-    b.DrawActor(4 + i % 9, 0, i % 2);
-    b.DrawEffect(1, 0, 4 + (i + 3) % 9);
-    w.battle->window().window().paint();
+    const int actor = 4 + i % 9;
+    b.DrawEffect(1, 0, actor);
     ++i;
+  }
+}
+
+// The window's own paint of a changed play field: the platform composes the
+// window frame and presents it.
+void present(benchmark::State& state) {
+  World& w = world();
+  plat::Window& win = w.battle->window().window();
+  for (auto _ : state) {
+    w.battle->window().picture1().refresh();
+    win.paint();
   }
 }
 
@@ -175,12 +189,14 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RegisterBenchmark("battle.repaint", repaint);
   benchmark::RegisterBenchmark("memcpy_610x412", memcpyField);
+  benchmark::RegisterBenchmark("battle.window_paint", present);
   benchmark::RegisterBenchmark("battle.start", start);
   benchmark::RegisterBenchmark("battle.whole", whole)->Iterations(20);
   benchmark::RegisterBenchmark("battle.idle_60s", idle)->Iterations(5);
   bench::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.print("battle.repaint", "memcpy_610x412", "ns", "memcpy_ns");
+  reporter.print("battle.window_paint", "memcpy_610x412", "ns", "memcpy_ns");
   auto budget = [&](const char* name, const char* run, double per, double budgetNs) {
     auto it = reporter.nsPerCall.find(run);
     if (it == reporter.nsPerCall.end()) return;

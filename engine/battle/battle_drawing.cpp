@@ -1,8 +1,6 @@
 // The scene: every pose change recomposes the whole field from the
 // background and the visible sprites; an effect frame is painted over it and
 // only its 100 x 100 area is shown.
-#include <utility>
-
 #include "battle/battle.h"
 #include "battle/battle_rules.h"
 
@@ -41,12 +39,13 @@ void Battle::DrawSprite(int actor, int pose, int frame) {
   if (pose < 0 || pose > 2) return;
   const Place p = placeOf(actor, pose);
   if (!p.sheet || frame < 0) return;
-  window_.frame(*p.sheet, {frame * p.w, 0, p.w, p.h}, p.h).draw(window_.work, p.x, p.y);
+  window_.frame(*p.sheet, {frame * p.w, 0, p.w, p.h}, p.h)
+      .draw(window_.picture1().picture(), p.x, p.y);
 }
 
 void Battle::compose() {
-  plat::blit(window_.work, 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, *window_.src6, 0, 0,
-             plat::Rop::SrcCopy);
+  plat::blit(window_.picture1().picture(), 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH,
+             *window_.src6, 0, 0, plat::Rop::SrcCopy);
   for (int n = 1; n <= party(); ++n) {
     if (joined(n)) DrawSprite(n, ActorPose[n - 1], ActorFrame[n - 1]);
   }
@@ -63,11 +62,7 @@ void Battle::DrawActor(int actor, int pose, int frame) {
   // is only recomposed when that changes what it shows.
   if (same && !stale_) return;
   compose();
-  // The composed scene becomes the picture on screen and the old picture the
-  // next back buffer: the same as copying it over, without the copy.
-  plat::PictureBox& field = window_.picture1();
-  std::swap(window_.work, field.picture());
-  field.refresh();
+  window_.picture1().refresh();
   stale_ = false;
 }
 

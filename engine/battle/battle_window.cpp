@@ -14,7 +14,7 @@ constexpr int kStateH = 54, kGunH = 22, kGap = 4;
 
 }  // namespace
 
-BattleWindow::BattleWindow(Engine& engine) : work(kFieldW, kFieldH, 0), engine_(engine) {
+BattleWindow::BattleWindow(Engine& engine) : engine_(engine) {
   src6 = &made("no background", [] { return plat::Surface(kFieldW, kFieldH, 0); });
   window_ =
       std::make_unique<plat::Window>(engine.ui, "Form2", engine.edition.caption, kWidth, kHeight);

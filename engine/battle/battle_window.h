@@ -31,6 +31,9 @@ class BattleWindow {
 
   plat::Window& window() { return *window_; }
   const plat::Window& window() const { return *window_; }
+  // The play field. Scenes are composed straight into its picture: nothing
+  // is shown before the window paints, so a back buffer would only add a
+  // copy of the whole field to every repaint.
   plat::PictureBox& picture1() { return *picture1_; }
   plat::Label& lblMsg() { return *lblMsg_; }
   plat::Frame& frmState(int k) { return *frmState_.at(k); }
@@ -68,7 +71,6 @@ class BattleWindow {
   // A frame of a masked sheet, compiled once for drawing.
   const MaskedFrame& frame(const plat::Surface& sheet, plat::Rect from, int maskDy);
 
-  plat::Surface work;                          // every repaint is composed here, then shown
   const plat::Surface* src6 = nullptr;         // the background
   std::array<const plat::Surface*, 3> src1{};  // members' normal-attack sheets
   std::array<const plat::Surface*, 3> src2{};  // members' special sheets
