@@ -175,8 +175,13 @@ void BattleWindow::reset() {
 }
 
 void BattleWindow::open() {
+  // Over the field window, centred on it, and kept whole on the screen: the
+  // battle window is the wider of the two.
   const plat::Rect field = engine_.windows().fieldWindowRect();
-  window_->setPosition(field.x, field.y);
+  const plat::Rect screen = engine_.backend.screenBounds();
+  const int x = field.x + (field.w - kWidth) / 2, y = field.y + (field.h - kHeight) / 2;
+  window_->setPosition(std::clamp(x, screen.x, std::max(screen.x, screen.x + screen.w - kWidth)),
+                       std::clamp(y, screen.y, std::max(screen.y, screen.y + screen.h - kHeight)));
   window_->show();
 }
 

@@ -56,7 +56,7 @@ class BattleWindow {
   // Ends the previous fight: its timers stop and every wait it left on the
   // stack returns cancelled. The window is then ready to show afresh.
   void reset();
-  // Shows the window where the field window was.
+  // Shows the window over the field window, whole on the screen.
   void open();
   // Hides the window and ends the fight's waits.
   void close();
