@@ -58,7 +58,7 @@ for _ in $(seq 1 90); do
 done
 click "$field" 362 384  # 外に出る
 fought=""
-for i in $(seq 1 400); do
+for i in $(seq 1 250); do
   read -r id width < <(widest)
   if [ "${width:-0}" -gt 700 ]; then fought=$id; break; fi
   xdotool windowfocus "$field" 2>/dev/null || true
