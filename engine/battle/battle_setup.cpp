@@ -1,0 +1,179 @@
+// Setting a fight up from its formation code: the log, the background, the
+// party's frames and sheets, the enemy slots with their spoils, and the turn
+// timers that drive the rest.
+#include <cstdint>
+#include "battle/battle.h"
+#include "battle/battle_rules.h"
+
+#include "battle/member_sheets.h"
+
+namespace morak {
+
+void Battle::loadBackground() {
+  const GameState& s = engine_.state;
+  std::string name;
+  if (engine_.edition.side()) {
+    if (s.Area == 1 || s.Area == 2) name = "bb01.dat";
+    if (s.Area == 3) name = "bb03.dat";
+  } else if (s.Area >= 1 && s.Area <= 3) {
+    name = "bb01.dat";
+  } else if (s.Area == 4) {
+    name = s.SpecialArea == 1 ? "bb05.dat" : "bb04.dat";
+  } else if (s.Area == 5) {
+    name = "bb06.dat";
+  }
+  // Any other area keeps the picture already there.
+  if (!name.empty()) {
+    window_.src6 = &window_.sheet(name, BattleWindow::kFieldW, BattleWindow::kFieldH, 0);
+  }
+  plat::PictureBox& field = window_.picture1();
+  plat::blit(field.picture(), 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, *window_.src6, 0,
+             0, plat::Rop::SrcCopy);
+  field.refresh();
+}
+
+void Battle::loadMemberSheets(int n) {
+  const GameState& s = engine_.state;
+  const bool side = engine_.edition.side();
+  const int k = n - 1;
+  auto name = [&](int number, int picture) {
+    return "w" + std::to_string(n) + std::to_string(number) + std::to_string(picture) + ".dat";
+  };
+  // An empty hand is drawn as nothing rather than asking for a sheet
+  // numbered 0 (or below) that no data folder has.
+  auto blank = [&](int w, int h) -> const plat::Surface& {
+    return window_.made("blank " + std::to_string(w) + "x" + std::to_string(h),
+                        [=] { return plat::Surface(w, h); });
+  };
+  const plat::Surface*& s1 = window_.src1[k];
+  const plat::Surface*& s2 = window_.src2[k];
+  std::string standingName;
+  if (n == 1) {
+    standingName = name(1, s.Equipped[0]);
+    s1 = s.Equipped[0] >= 1 ? &window_.sheet(standingName, 800, 500) : &blank(800, 500);
+    const WeaponRecord& gun = engine_.tables.WeaponTable[s.Equipped[1]];
+    const int width = gun.kind == 1 ? 1600 : (gun.kind >= 2 && gun.kind <= 4) ? 1200 : 0;
+    s2 = s.Equipped[1] >= 6 ? &window_.sheet(name(2, s.Equipped[1] - 5), width, width ? 500 : 0)
+                            : &blank(1200, 500);
+  } else {
+    const int g = MemberGrade(n);
+    standingName = name(1, g);
+    if (side) {
+      s1 = &window_.sheet(standingName, 800, 480);
+      s2 = &window_.sheet(name(2, g), 1330, 420);
+    } else {
+      s1 = &window_.sheet(standingName, 800, 500);
+      s2 = &window_.sheet(name(2, g), n == 2 ? 1200 : 800, 500);
+    }
+  }
+  const Place standing = placeOf(n, 0);
+  const plat::Surface& from = *s1;
+  window_.src3[k] =
+      &window_.made("hit " + std::to_string(reinterpret_cast<std::uintptr_t>(&from)) + " " +
+                        std::to_string(standing.w) + "x" + std::to_string(standing.h),
+                    [&] { return beingHitSheet(from, standing.w, standing.h); });
+}
+
+void Battle::ShowAmmo() {
+  const GameState& s = engine_.state;
+  window_.label("lbl_B", 0).setCaption(std::to_string(s.Ammo[0]));
+  window_.label("lbl_BM", 0)
+      .setCaption(std::to_string(engine_.tables.WeaponTable[s.Equipped[1]].magazine));
+  window_.frmGun(0).show();
+  if (!engine_.edition.side()) return;
+  if (s.Party[1].joined == 1) {
+    window_.label("lbl_B", 1).setCaption(std::to_string(s.Ammo[1]));
+    window_.label("lbl_BM", 1).setCaption("12");
+    window_.frmGun(1).show();
+  } else {
+    window_.frmGun(1).hide();
+  }
+}
+
+void Battle::ShowPartyState() {
+  const GameState& s = engine_.state;
+  for (int n = 1; n <= 3; ++n) {
+    const int k = n - 1;
+    if (n > party() || s.Party[k].joined != 1) {
+      window_.frmState(k).hide();
+      continue;
+    }
+    const PartyMember& m = s.Party[k];
+    window_.label("lbl_Name", k).setCaption(m.name);
+    window_.label("lbl_H", k).setCaption(std::to_string(m.hp));
+    window_.label("lbl_HM", k).setCaption(std::to_string(m.hpMax));
+    window_.label("lbl_M", k).setCaption(std::to_string(m.mp));
+    window_.label("lbl_MM", k).setCaption(std::to_string(m.mpMax));
+    window_.frmState(k).show();
+  }
+}
+
+void Battle::armMember(int n) {
+  const int k = n - 1;
+  DrawActor(n, 0, 1);
+  AttackMode[k] = 0;
+  MemberState[k] = 0;
+  plat::Timer& t = window_.wTimer(k);
+  t.setInterval(rules::firstMemberCharge(engine_.state.Party[k].speed));
+  t.setEnabled(true);
+}
+
+void Battle::armEnemy(int slot) {
+  DrawActor(slot + 3, 0, 0);
+  const int m = engine_.random.draw(3, -1) + 3;
+  plat::Timer& t = window_.wTimer2(slot - 1);
+  t.setInterval(rules::firstEnemyTurn(BattleEnemies[slot].speedA, m));
+  t.setEnabled(true);
+}
+
+void Battle::setUp(const std::string& code) {
+  GameState& s = engine_.state;
+  const bool side = engine_.edition.side();
+  for (int i = 0; i < 3; ++i) {
+    BattleLog[static_cast<std::size_t>(i)].clear();
+    AddBattleLine("");
+  }
+  ActorPose.fill(0);
+  ActorFrame.fill(0);
+  MemberState.fill(0);
+  window_.frmMenu0().hide();
+  window_.frmEname().hide();
+  for (int i = 4; i <= 6; ++i) window_.menu6(i).hide();
+  loadBackground();
+  for (int n = 1; n <= 3; ++n) {
+    if (n <= party() && s.Party[n - 1].joined == 1) loadMemberSheets(n);
+  }
+  ShowPartyState();
+  BattleExp = 0;
+  for (int m = 1; m <= 50; ++m) BattleDrops[m] = 0;
+  ShowAmmo();
+
+  bool grenade = false;
+  for (int c = 1; c <= 9; ++c) {
+    const int id = std::stoi(code.substr(2 * c - 2, 2));
+    EnemyRecord& slot = BattleEnemies[c];
+    if (id == 0) {
+      slot = EnemyRecord{};
+      continue;
+    }
+    slot = engine_.tables.EnemyTable[id];
+    window_.src4[c - 1] = &window_.sheet("enemy" + zeroPadded(2, id) + ".dat",
+                                         slot.frames * slot.cellWidth, 2 * slot.cellHeight);
+    BattleExp += slot.exp;
+    const int r = engine_.random.draw(100, 1);
+    const bool special = !side && (id == 33 || id == 34);
+    if (special ? r < 70 : (r < 15 && slot.dropItem != 0)) BattleDrops[slot.dropItem] += 1;
+    if (!side && id == 33) grenade = true;
+  }
+  BattleEnemies[10] = EnemyRecord{};
+
+  for (int n = 1; n <= party(); ++n) {
+    if (joined(n)) armMember(n);
+  }
+  for (int j = 1; j <= 9; ++j) {
+    if (occupied(j)) armEnemy(j);
+  }
+  if (grenade) OpeningGrenade();
+}
+
+}  // namespace morak
