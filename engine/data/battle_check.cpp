@@ -159,8 +159,12 @@ int checkBattles(const DataFolder& folder, const std::optional<Tables>& tables,
   if (tables) {
     for (int id = 1; id <= e.enemyRows; ++id) {
       const EnemyRecord& enemy = tables->EnemyTable[id];
-      // A row without a frame size is reported by the enemy table.
-      if (enemy.frames < 1 || enemy.cellWidth < 1 || enemy.cellHeight < 1) continue;
+      // A frame size the battle field cannot hold is the table's fault, and
+      // reported there.
+      if (enemy.frames < 1 || enemy.cellWidth < 1 || enemy.cellWidth > kBattleWidth ||
+          enemy.cellHeight < 1 || enemy.cellHeight > kBattleHeight) {
+        continue;
+      }
       pictures.masked(bf::enemySheet(id), bf::enemySheetSize(enemy),
                       "enemy " + std::to_string(id) + " (" + enemy.name +
                           "): " + std::to_string(enemy.frames) + " frames of " +
