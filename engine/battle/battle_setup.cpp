@@ -47,8 +47,9 @@ void Battle::loadMemberSheets(int n) {
     constexpr battle_files::Size blade = battle_files::kHeroBlade;
     s1 = s.Equipped[0] >= 1 ? &sized(standingName, blade) : &blank(blade.w, blade.h);
     const WeaponRecord& gun = engine_.tables.WeaponTable[s.Equipped[1]];
-    s2 = s.Equipped[1] >= 6 ? &sized(name(2, s.Equipped[1] - 5), battle_files::heroGun(gun.kind))
-                            : &blank(1200, 500);
+    s2 = s.Equipped[1] > kLastBlade
+             ? &sized(name(2, s.Equipped[1] - kLastBlade), battle_files::heroGun(gun.kind))
+             : &blank(1200, 500);
   } else {
     const int g = MemberGrade(n);
     standingName = name(1, g);
