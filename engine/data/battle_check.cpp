@@ -84,7 +84,7 @@ class PictureList {
   };
   void add(const std::string& file, bf::Size s, const std::string& what, bool masked) {
     if (file.empty() || !seen_.insert(file).second) return;
-    list_.push_back({file, s, what + (masked ? ", sprites above their masks" : ""), masked});
+    list_.push_back({file, s, what + (masked ? " (sprites above their masks)" : ""), masked});
   }
 
   const DataFolder& folder_;
