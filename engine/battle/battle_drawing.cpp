@@ -2,6 +2,7 @@
 // background and the visible sprites; an effect frame is painted over it and
 // only its 100 x 100 area is shown.
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 #include "battle/battle_rules.h"
 
 namespace morak {
@@ -82,8 +83,8 @@ void Battle::DrawEffect(int effect, int frame, int actor) {
   // Only effects 1..17 have sheets; another number shows the hit alone.
   if (effect < 1 || effect > 17) effect = 0;
   if (effect != 0 && frame == 0) {
-    const int w = rules::effectSheetWidth(effect);
-    window_.src5 = &window_.sheet("effect" + zeroPadded(2, effect) + ".dat", w, w ? 200 : 0);
+    const battle_files::Size size = battle_files::effectSheetSize(effect);
+    window_.src5 = &window_.sheet(battle_files::effectSheet(effect), size.w, size.h);
   }
   if (actor <= 3) {
     DrawActor(actor, 2, 0);
@@ -96,8 +97,9 @@ void Battle::DrawEffect(int effect, int frame, int actor) {
   const plat::Rect r = effectRect(actor);
   plat::PictureBox& field = window_.picture1();
   const plat::Surface* sheet = window_.src5;
-  if (effect != 0 && sheet && frame >= 0 && (frame + 1) * 100 <= sheet->width()) {
-    window_.frame(*sheet, {frame * 100, 0, 100, 100}, 100).draw(field.picture(), r.x, r.y);
+  constexpr int e = battle_files::kEffectFrame;
+  if (effect != 0 && sheet && frame >= 0 && (frame + 1) * e <= sheet->width()) {
+    window_.frame(*sheet, {frame * e, 0, e, e}, e).draw(field.picture(), r.x, r.y);
   }
   field.refresh();
   stale_ = true;

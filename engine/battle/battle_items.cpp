@@ -1,6 +1,7 @@
 // The battle item frame: stepping through the items held, choosing whom to
 // use one on, and what each item does in a fight.
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 
 namespace morak {
 
@@ -15,7 +16,7 @@ void Battle::ShowBattleItem() {
   const int item = CurrentItem;
   window_.label("lbl_Iname", 0).setCaption(engine_.tables.ItemTable[item].name);
   window_.label("lbl_Icnt", 0).setCaption(std::to_string(s.ItemCounts[item]));
-  window_.iandW().setPicture(window_.sheet("item" + zeroPadded(2, item) + ".dat"));
+  window_.iandW().setPicture(window_.sheet(battle_files::itemPicture(item)));
   window_.iandW().show();
   // ゼロ's energy (the side story: ディック's magazine) and ミロク's energy
   // are of use only with their owner in the fight.
@@ -103,7 +104,7 @@ void Battle::UseBattleItem(int t, int item) {
   GameState& s = engine_.state;
   const bool side = engine_.edition.side();
   const int amount = engine_.tables.ItemTable[item].amount;
-  engine_.playSound("useitem.wav");
+  engine_.playSound(battle_files::kUseItem);
   s.ItemCounts[item] -= 1;
   if (item == 1 || item == 2) {
     ChangeHp(t, amount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 #include "battle/battle_rules.h"
 
 namespace morak {
@@ -45,7 +46,7 @@ void Battle::slotDown(int t) {
   DrawActor(t + 3, 3, 0);
   EnemyRecord& e = BattleEnemies[t];
   if (e.name.empty()) return;
-  engine_.playSound("die.wav");
+  engine_.playSound(battle_files::kDie);
   AddBattleLine(e.name + "を倒した");
   e.name.clear();
 }
@@ -76,7 +77,7 @@ void Battle::StrikeEnemy(int n, int t) {
 void Battle::ThrowGrenade(int n) {
   const Fight f = fight();
   const PartyMember& thrower = engine_.state.Party[n - 1];
-  engine_.playSound("effect13.wav");
+  engine_.playSound(battle_files::effectSound(battle_files::kGrenadeEffect));
   for (int t = 1; t <= 9; ++t) {
     if (!occupied(t)) continue;
     for (int frame = 0; frame <= 5; ++frame) DrawEffect(13, frame, t + 3);
@@ -120,7 +121,7 @@ void Battle::StrikeMember(int a, int n) {
   DrawActor(n, 3, 0);
   if (m.joined == 1) {
     m.joined = 2;
-    engine_.playSound("die.wav");
+    engine_.playSound(battle_files::kDie);
     AddBattleLine(m.name + "は倒れた");
     window_.frmState(n - 1).hide();
     window_.menu6(n + 3).hide();

@@ -3,6 +3,7 @@
 // timers that drive the rest.
 #include <cstdint>
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 #include "battle/battle_rules.h"
 
 #include "battle/member_sheets.h"
@@ -11,17 +12,7 @@ namespace morak {
 
 void Battle::loadBackground() {
   const GameState& s = engine_.state;
-  std::string name;
-  if (engine_.edition.side()) {
-    if (s.Area == 1 || s.Area == 2) name = "bb01.dat";
-    if (s.Area == 3) name = "bb03.dat";
-  } else if (s.Area >= 1 && s.Area <= 3) {
-    name = "bb01.dat";
-  } else if (s.Area == 4) {
-    name = s.SpecialArea == 1 ? "bb05.dat" : "bb04.dat";
-  } else if (s.Area == 5) {
-    name = "bb06.dat";
-  }
+  const std::string name = battle_files::background(engine_.edition.side(), s.Area, s.SpecialArea);
   // Any other area keeps the picture already there.
   if (!name.empty()) {
     window_.src6 = &window_.sheet(name, BattleWindow::kFieldW, BattleWindow::kFieldH, 0);
@@ -37,7 +28,10 @@ void Battle::loadMemberSheets(int n) {
   const bool side = engine_.edition.side();
   const int k = n - 1;
   auto name = [&](int number, int picture) {
-    return "w" + std::to_string(n) + std::to_string(number) + std::to_string(picture) + ".dat";
+    return battle_files::memberSheet(n, number, picture);
+  };
+  auto sized = [&](const std::string& file, battle_files::Size size) -> const plat::Surface& {
+    return window_.sheet(file, size.w, size.h);
   };
   // An empty hand is drawn as nothing rather than asking for a sheet
   // numbered 0 (or below) that no data folder has.
@@ -50,21 +44,17 @@ void Battle::loadMemberSheets(int n) {
   std::string standingName;
   if (n == 1) {
     standingName = name(1, s.Equipped[0]);
-    s1 = s.Equipped[0] >= 1 ? &window_.sheet(standingName, 800, 500) : &blank(800, 500);
+    constexpr battle_files::Size blade = battle_files::kHeroBlade;
+    s1 = s.Equipped[0] >= 1 ? &sized(standingName, blade) : &blank(blade.w, blade.h);
     const WeaponRecord& gun = engine_.tables.WeaponTable[s.Equipped[1]];
-    const int width = gun.kind == 1 ? 1600 : (gun.kind >= 2 && gun.kind <= 4) ? 1200 : 0;
-    s2 = s.Equipped[1] >= 6 ? &window_.sheet(name(2, s.Equipped[1] - 5), width, width ? 500 : 0)
-                            : &blank(1200, 500);
+    s2 = s.Equipped[1] > kLastBlade
+             ? &sized(name(2, s.Equipped[1] - kLastBlade), battle_files::heroGun(gun.kind))
+             : &blank(1200, 500);
   } else {
     const int g = MemberGrade(n);
     standingName = name(1, g);
-    if (side) {
-      s1 = &window_.sheet(standingName, 800, 480);
-      s2 = &window_.sheet(name(2, g), 1330, 420);
-    } else {
-      s1 = &window_.sheet(standingName, 800, 500);
-      s2 = &window_.sheet(name(2, g), n == 2 ? 1200 : 800, 500);
-    }
+    s1 = &sized(standingName, battle_files::memberSheetSize(side, n, 1));
+    s2 = &sized(name(2, g), battle_files::memberSheetSize(side, n, 2));
   }
   const Place standing = placeOf(n, 0);
   const plat::Surface& from = *s1;
@@ -157,8 +147,8 @@ void Battle::setUp(const std::string& code) {
       continue;
     }
     slot = engine_.tables.EnemyTable[id];
-    window_.src4[c - 1] = &window_.sheet("enemy" + zeroPadded(2, id) + ".dat",
-                                         slot.frames * slot.cellWidth, 2 * slot.cellHeight);
+    const battle_files::Size size = battle_files::enemySheetSize(slot);
+    window_.src4[c - 1] = &window_.sheet(battle_files::enemySheet(id), size.w, size.h);
     BattleExp += slot.exp;
     const int r = engine_.random.draw(100, 1);
     const bool special = !side && (id == 33 || id == 34);

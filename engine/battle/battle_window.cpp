@@ -119,7 +119,8 @@ void BattleWindow::buildItemFrame() {
   plat::Frame& f = *frmMenu0_;
   f.setBackColor(kPanelBack);
   f.setBorderColor(kPanelEdge);
-  iandW_ = &w.addPicture("IandW", 0, {(kPanelW - 100) / 2, 4, 100, 100}, &f);
+  constexpr battle_files::Size item = battle_files::kItemPicture;
+  iandW_ = &w.addPicture("IandW", 0, {(kPanelW - item.w) / 2, 4, item.w, item.h}, &f);
   plat::Label& name = w.addLabel("lbl_Iname", 0, {6, 106, kPanelW - 12, 16}, "", kFont, &f);
   name.setForeColor(kWhite);
   name.setAlign(plat::Align::Center);

@@ -12,6 +12,7 @@
 
 #include <tuple>
 
+#include "battle/battle_files.h"
 #include "battle/masked_frame.h"
 #include "core/engine.h"
 #include "platform/surface.h"
@@ -21,7 +22,7 @@ namespace morak {
 
 class BattleWindow {
  public:
-  static constexpr int kFieldW = 610, kFieldH = 412;
+  static constexpr int kFieldW = battle_files::kField.w, kFieldH = battle_files::kField.h;
   static constexpr int kPanelX = 618, kPanelW = 148;
   static constexpr int kWidth = kPanelX + kPanelW + 6;
   static constexpr int kHeight = 474;

@@ -1,11 +1,8 @@
 // The main game's enemies that fight in their own way, known by name.
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 
 namespace morak {
-
-namespace {
-std::string effectSound(int effect) { return "effect" + zeroPadded(2, effect) + ".wav"; }
-}  // namespace
 
 void Battle::enemyFrame(int j, int frame) { DrawActor(j + 3, 0, frame); }
 
@@ -25,7 +22,7 @@ bool Battle::heavyBlow(int j, int n) {
   const int effect = BattleEnemies[j].curEffect;
   enemyFrame(j, 2);
   enemyFrame(j, 3);
-  engine_.playSound(effectSound(effect));
+  engine_.playSound(battle_files::effectSound(effect));
   effectFrames(effect, 0, 3, n);
   return heavyBlowFromPause(j, n);
 }
@@ -36,13 +33,13 @@ bool Battle::spirit(int j, int n) {
   const int effect = BattleEnemies[j].curEffect;
   if (a) {
     enemyFrame(j, 2);
-    engine_.playSound(effectSound(effect));
+    engine_.playSound(battle_files::effectSound(effect));
     DrawEffect(effect, 0, n);
     return heavyBlowFromPause(j, n);
   }
   enemyFrame(j, 3);
   const bool on = forEachMember([&](int i) {
-    engine_.playSound(effectSound(effect));
+    engine_.playSound(battle_files::effectSound(effect));
     effectFrames(effect, 0, 4, i);
     return strike(j, i);
   });
@@ -56,13 +53,13 @@ bool Battle::grenadier(int j, int n) {
   const int effect = BattleEnemies[j].curEffect;
   enemyFrame(j, 4);
   enemyFrame(j, 5);
-  engine_.playSound("w28.wav");
+  engine_.playSound(battle_files::kLauncher);
   enemyFrame(j, 6);
   if (!BattlePause(j + 3, 1000)) return false;
-  engine_.playSound("w282.wav");
+  engine_.playSound(battle_files::kClack);
   enemyFrame(j, 7);
   const bool on = forEachMember([&](int i) {
-    engine_.playSound(effectSound(effect));
+    engine_.playSound(battle_files::effectSound(effect));
     DrawEffect(effect, 0, i);
     return strike(j, i);
   });
@@ -77,7 +74,7 @@ bool Battle::snake(int j, int n) {
   return forEachMember([&](int i) {
     enemyFrame(j, 2);
     enemyFrame(j, 3);
-    engine_.playSound(effectSound(effect));
+    engine_.playSound(battle_files::effectSound(effect));
     effectFrames(effect, 0, 3, i);
     return heavyBlowFromPause(j, i);
   });
@@ -89,7 +86,7 @@ bool Battle::sweep(int j) {
   enemyFrame(j, 2);
   enemyFrame(j, 3);
   const bool on = forEachMember([&](int i) {
-    engine_.playSound(effectSound(effect));
+    engine_.playSound(battle_files::effectSound(effect));
     effectFrames(effect, 0, 3, i);
     return strike(j, i);
   });
@@ -100,13 +97,13 @@ bool Battle::sweep(int j) {
 bool Battle::burst(int j) {
   if (!occupied(j) || !fighting()) return false;
   const int effect = BattleEnemies[j].curEffect;
-  engine_.playSound("w26.wav");
+  engine_.playSound(battle_files::kGuardBurst);
   for (int i = 0; i < 3; ++i) {
     enemyFrame(j, 2);
     enemyFrame(j, 0);
   }
   const bool on = forEachMember([&](int i) {
-    engine_.playSound("effect00.wav");
+    engine_.playSound(battle_files::kShot);
     effectFrames(effect, 0, 3, i);
     return strike(j, i);
   });

@@ -1,16 +1,13 @@
 // The side story's enemies that fight in their own way, known by name.
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 #include "battle/battle_rules.h"
 
 namespace morak {
 
-namespace {
-std::string effectSound(int effect) { return "effect" + zeroPadded(2, effect) + ".wav"; }
-}  // namespace
-
 bool Battle::effectAndStrike(int j, int n) {
   const int effect = BattleEnemies[j].curEffect;
-  engine_.playSound(effectSound(effect));
+  engine_.playSound(battle_files::effectSound(effect));
   effectFrames(effect, 0, rules::lastAttackFrame(effect), n);
   return strike(j, n);
 }
@@ -20,12 +17,12 @@ bool Battle::sideBehaviour(int j, int n) {
   const std::string& name = BattleEnemies[j].name;
   const int a = j + 3;
   if (name == "ディック") {
-    engine_.playSound("w28.wav");
+    engine_.playSound(battle_files::kLauncher);
     enemyFrame(j, 2);
     if (!BattlePause(a, 200)) return false;
     enemyFrame(j, 3);
     if (!BattlePause(a, 800)) return false;
-    engine_.playSound("w282.wav");
+    engine_.playSound(battle_files::kClack);
     enemyFrame(j, 4);
     enemyFrame(j, 0);
     return effectAndStrike(j, n);
@@ -49,11 +46,11 @@ bool Battle::sideBehaviour(int j, int n) {
   }
   if (name == "メシアXX・本体") {
     if (ownChoice(j, 50)) {
-      engine_.playSound("ggun.wav");
+      engine_.playSound(battle_files::kHeavyGun);
       enemyFrame(j, 2);
       enemyFrame(j, 3);
     } else {
-      engine_.playSound("rocket.wav");
+      engine_.playSound(battle_files::kRocket);
       enemyFrame(j, 4);
     }
     if (!BattlePause(a, 300)) return false;
@@ -62,7 +59,7 @@ bool Battle::sideBehaviour(int j, int n) {
   }
   if (name == "メシアXX・右腕") {
     enemyFrame(j, 2);
-    engine_.playSound("drill.wav");
+    engine_.playSound(battle_files::kDrill);
     DrawEffect(BattleEnemies[j].curEffect, 0, n);
     const bool on = strike(j, n);
     if (on) enemyFrame(j, 0);

@@ -1,6 +1,7 @@
 // The enemies' turns: each slot on its own timer picks an attack and a
 // target and strikes; most enemies use the standard attack.
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 #include "battle/battle_rules.h"
 
 namespace morak {
@@ -107,7 +108,7 @@ void Battle::StandardAttack(int j, int n) {
   const int a = j + 3;
   const int effect = BattleEnemies[j].curEffect;
   DrawActor(a, 0, 2);
-  engine_.playSound("effect" + zeroPadded(2, effect) + ".wav");
+  engine_.playSound(battle_files::effectSound(effect));
   for (int i = 0; i <= rules::lastAttackFrame(effect); ++i) {
     if (joined(n)) DrawEffect(effect, i, n);
   }
@@ -124,7 +125,7 @@ void Battle::OpeningGrenade() {
   AddBattleLine("スナッチャーは手榴弾を投げた");
   for (int i = 1; i <= party(); ++i) {
     if (!joined(i)) continue;
-    engine_.playSound("effect13.wav");
+    engine_.playSound(battle_files::effectSound(battle_files::kGrenadeEffect));
     effectFrames(13, 0, 6, i);
     if (!BattlePause(i, 500)) return;
     DrawActor(i, AttackMode[i - 1], 1);

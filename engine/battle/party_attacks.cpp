@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 #include "battle/battle_rules.h"
 
 namespace morak {
@@ -27,9 +28,9 @@ bool Battle::reloadAnimation(int pauseMs) {
   }
   for (int step : steps) {
     if (step == kReloadSound) {
-      engine_.playSound("w3" + std::to_string(kind) + ".wav");
+      engine_.playSound(battle_files::reloadSound(kind));
     } else if (step == kClack) {
-      engine_.playSound("w282.wav");
+      engine_.playSound(battle_files::kClack);
     } else {
       DrawActor(1, 1, step);
       if (!BattlePause(1, pauseMs)) return false;
@@ -60,7 +61,7 @@ bool Battle::dickReload() {
   if (!BattlePause(2, 300)) return false;
   DrawActor(2, 1, 6);
   if (!BattlePause(2, 300)) return false;
-  engine_.playSound("w282.wav");
+  engine_.playSound(battle_files::kClack);
   DrawActor(2, 1, 4);
   DrawActor(2, 1, 1);
   if (!BattlePause(2, 300)) return false;
@@ -78,7 +79,7 @@ bool Battle::payForSpecial(int n) {
     const int counter = n == 1 ? 0 : 1;
     if (s.Ammo[counter] != 0) return true;
     if (s.ItemCounts[gunClip()] < 1) {
-      engine_.playSound("error.wav");
+      engine_.playSound(battle_files::kError);
       AddBattleLine(n == 1 ? m.name + "「ちっくしょー、弾切れだぜ！」"
                            : std::string("ディック「だー！弾切れしやがった」"));
       return false;
@@ -93,12 +94,12 @@ bool Battle::payForSpecial(int n) {
   if (m.mp >= m.level) return true;
   const int item = n == 2 ? 3 : 4;
   if (s.ItemCounts[item] < 1) {
-    engine_.playSound("error.wav");
+    engine_.playSound(battle_files::kError);
     AddBattleLine(m.name +
                   (n == 2 ? "「疲れて大きな炎を出すのは無理だよ」" : "「エネルギーが切れた」"));
     return false;
   }
-  engine_.playSound(n == 2 ? "useitem.wav" : "w282.wav");
+  engine_.playSound(n == 2 ? battle_files::kUseItem : battle_files::kClack);
   ChangeMp(n, engine_.tables.ItemTable[item].amount);
   ShowPartyState();
   if (!BattlePause(n, 1000)) return false;
@@ -114,13 +115,13 @@ bool Battle::normalAttack(int n, int t) {
   if (!BattlePause(n, 500)) return false;
   DrawActor(n, 0, 3);
   if (n == 1) {
-    engine_.playSound("w1" + std::to_string(s.Equipped[0]) + ".wav");
+    engine_.playSound(battle_files::bladeSound(s.Equipped[0]));
     for (int frame = 0; frame <= 2; ++frame) DrawEffect(1, frame, a);
   } else if (n == 2 && !engine_.edition.side()) {
-    engine_.playSound("w41.wav");
+    engine_.playSound(battle_files::kFlame);
     for (int frame = 0; frame <= 2; ++frame) DrawEffect(4, frame, a);
   } else {
-    engine_.playSound("w51.wav");
+    engine_.playSound(battle_files::kPunch);
     DrawEffect(2, 0, a);
     if (!BattlePause(n, 300)) return false;
   }

@@ -4,12 +4,9 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 
 namespace morak {
-
-namespace {
-std::string gunSound(int gun) { return "w2" + std::to_string(gun - 5) + ".wav"; }
-}  // namespace
 
 void Battle::spendCartridges(int counter, int count) {
   GameState& s = engine_.state;
@@ -28,7 +25,7 @@ void Battle::SpecialSingle(int n, int t) {
     if (kind == 1) {
       DrawActor(1, 1, 2);
       DrawActor(1, 1, 3);
-      engine_.playSound(gunSound(s.Equipped[1]));
+      engine_.playSound(battle_files::gunSound(s.Equipped[1]));
       DrawEffect(2, 0, a);
       spendCartridges(0, 1);
       DrawActor(1, 1, 4);
@@ -40,7 +37,7 @@ void Battle::SpecialSingle(int n, int t) {
       if (live(f)) autoReload(200);
     } else if (kind == 2) {
       DrawActor(1, 1, 2);
-      engine_.playSound(gunSound(s.Equipped[1]));
+      engine_.playSound(battle_files::gunSound(s.Equipped[1]));
       DrawEffect(2, 0, a);
       if (!BattlePause(a, 500)) return;
       DrawActor(a, 0, 0);
@@ -61,11 +58,11 @@ void Battle::SpecialSingle(int n, int t) {
       if (!BattlePause(2, 300)) return;
     }
     DrawActor(2, 1, 4);
-    engine_.playSound("w42.wav");
+    engine_.playSound(battle_files::kGreatFlame);
     for (int frame = 0; frame <= 2; ++frame) DrawEffect(4, frame, a);
   } else {
     DrawActor(n, 1, 2);
-    engine_.playSound(side ? "w41.wav" : "w521.wav");
+    engine_.playSound(side ? battle_files::kFlame : battle_files::kBeam);
     DrawEffect(2, 0, a);
     if (side) spendCartridges(1, 1);
   }
@@ -83,7 +80,7 @@ void Battle::SpecialSingle(int n, int t) {
 }
 
 void Battle::muzzleFlashes() {
-  engine_.playSound(gunSound(engine_.state.Equipped[1]));
+  engine_.playSound(battle_files::gunSound(engine_.state.Equipped[1]));
   for (int i = 0; i < 3; ++i) {
     DrawActor(1, 1, 2);
     DrawActor(1, 1, 1);
@@ -96,7 +93,7 @@ void Battle::SpecialRow(int n, int first, int last) {
   muzzleFlashes();
   for (int slot = first; slot <= last; ++slot) {
     if (!occupied(slot)) continue;
-    engine_.playSound("effect00.wav");
+    engine_.playSound(battle_files::kShot);
     DrawEffect(2, 0, slot + 3);
     if (!BattlePause(slot + 3, 500)) return;
     DrawActor(slot + 3, 0, 0);
@@ -118,14 +115,14 @@ bool Battle::pairShot(int n, int slot) {
   const bool side = engine_.edition.side();
   const int a = slot + 3;
   if (n == 1) {
-    engine_.playSound("effect00.wav");
+    engine_.playSound(battle_files::kShot);
     DrawEffect(2, 0, a);
   } else if (n == 2 && !side) {
-    engine_.playSound("w42.wav");
+    engine_.playSound(battle_files::kGreatFlame);
     for (int frame = 0; frame <= 2; ++frame) DrawEffect(4, frame, a);
   } else {
     DrawActor(n, 1, 2);
-    engine_.playSound(side ? "w42.wav" : "w522.wav");
+    engine_.playSound(side ? battle_files::kGreatFlame : battle_files::kBlast);
     DrawEffect(side ? 2 : 5, 0, a);
     if (side) spendCartridges(1, 1);
   }
@@ -147,7 +144,7 @@ void Battle::SpecialPair(int n, int first, int last) {
   GameState& s = engine_.state;
   if (n == 1) {
     // The launcher is fired from the hip, in the standing pose.
-    engine_.playSound("w28.wav");
+    engine_.playSound(battle_files::kLauncher);
     DrawActor(1, 0, 2);
     DrawActor(1, 0, 1);
     spendCartridges(0, 1);
@@ -162,7 +159,7 @@ void Battle::SpecialPair(int n, int first, int last) {
     if (occupied(slot) && !pairShot(n, slot)) return;
   }
   if (n == 1) {
-    engine_.playSound("w282.wav");
+    engine_.playSound(battle_files::kClack);
     DrawActor(1, 0, 3);
     DrawActor(1, 0, 1);
     if (live(f) && joined(1)) {

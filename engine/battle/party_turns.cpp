@@ -2,6 +2,7 @@
 // command, the command itself (a click on an enemy), and handing the command
 // on after an action.
 #include "battle/battle.h"
+#include "battle/battle_files.h"
 #include "battle/battle_rules.h"
 
 namespace morak {
@@ -113,7 +114,7 @@ bool Battle::refuseReach(int n, int button, int slot) {
   const int reach =
       n == 1 ? static_cast<int>(engine_.tables.WeaponTable[s.Equipped[button - 1]].reach) : 0;
   if (rules::reaches(side, n, button, rows, reach)) return false;
-  engine_.playSound("error.wav");
+  engine_.playSound(battle_files::kError);
   const std::string& name = s.Party[n - 1].name;
   if (n == 1) {
     AddBattleLine(name + "「駄目だ、とどかねぇ！」");

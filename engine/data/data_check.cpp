@@ -1,6 +1,7 @@
 #include "data/data_check.h"
 
 #include "data/always_loaded.h"
+#include "data/battle_check.h"
 #include "data/help_check.h"
 #include "data/map_check.h"
 #include "data/script_check.h"
@@ -21,6 +22,7 @@ CheckReport checkDataFolder(const DataFolder& folder) {
   report.filesChecked += checkScripts(folder, tables, problems);
 
   report.filesChecked += checkAlwaysLoaded(folder, problems);
+  report.filesChecked += checkBattles(folder, tables, problems);
 
   checkHelpPage(folder, folder.name("html", "index.html"), problems);
   ++report.filesChecked;

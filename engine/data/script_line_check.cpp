@@ -11,7 +11,6 @@ namespace {
 constexpr int kLastCell = 1999;
 constexpr int kLastFlag = 999;
 constexpr int kLastItem = 50;
-constexpr int kLastEnemy = 38;
 constexpr int kLongestPause = 32;  // seconds; the timer's milliseconds are 16-bit
 constexpr int kFormationDigits = 18;
 
@@ -308,8 +307,9 @@ void LineCheck::formation() {
     anyEnemy = true;
     const std::string where =
         "L slot " + std::to_string(slot + 1) + ": enemy " + std::to_string(enemy);
-    if (enemy > kLastEnemy) {
-      report(where + " is not 0..38");
+    const int rows = c_.folder.edition().enemyRows;
+    if (enemy > rows) {
+      report(where + " is outside the enemy table (1.." + std::to_string(rows) + ")");
     } else if (c_.tables && c_.tables->EnemyTable[enemy].name.empty()) {
       report(where + " is not in the enemy table");
     }

@@ -8,7 +8,6 @@
 namespace morak {
 namespace {
 
-constexpr int kBlades = 5;
 // Spoils of the main game that become weapons instead of items.
 constexpr int kSpoilShotgun = 20;
 constexpr int kSpoilKnife = 21;
@@ -93,7 +92,7 @@ void checkWeapons(const Edition& edition, const Tables& t, int rows, RecordRepor
   for (int i = 1; i <= rows; ++i) {
     const WeaponRecord& w = t.WeaponTable[i];
     reportFaults(w, i, report);
-    const int gunIndex = i - kBlades;
+    const int gunIndex = i - kLastBlade;
     if (edition.side() || gunIndex < 1 || gunIndex > 8 || w.kind < 1 || w.kind > 4) continue;
     if (w.kind != kShopGunKinds[gunIndex - 1]) {
       report.add(i, "gun kind " + show(w.kind) + " differs from the shop's type for gun " +

@@ -41,6 +41,8 @@ void checkSlotValues(const SlotContents& c, const Edition& e, const std::string&
     check.range(line, 3, m.hp, 0, m.hpMax);
     check.range(line, 5, m.mp, 0, m.mpMax);
     check.range(line, 11, m.joined, 0, kMaxJoined);
+    // Whoever can fight charges on a timer that divides by the speed.
+    if (k < e.partySize) check.range(line, 10, m.speed, 1, kMax16);
   }
   check.range(kProgressLine, 0, c.Area, 0, kMaxArea);
   check.range(kProgressLine, 1, c.AreaStep, 0, kMaxStep);

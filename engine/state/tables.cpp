@@ -7,10 +7,6 @@
 namespace morak {
 namespace {
 
-constexpr int kBlades = 5;
-constexpr int kBattleWidth = 610;
-constexpr int kBattleHeight = 412;
-
 std::string show(std::int64_t v) { return std::to_string(v); }
 
 // Reads one record, which fills one line: its fields separated by commas and
@@ -187,7 +183,7 @@ std::vector<std::string> recordFaults(const WeaponRecord& w, int row) {
     faults.push_back("accuracy " + show(w.accuracy) + " is not a percentage 1..100");
   }
   notNegative("delay", w.delay, faults);
-  if (row > kBlades) {
+  if (row > kLastBlade) {
     if (w.kind < 1 || w.kind > 4) {
       faults.push_back("gun kind " + show(w.kind) + " is not 1..4 (the battle cannot fire it)");
     }

@@ -39,6 +39,10 @@ struct Tables {
 // frames 0..kStandardFrames-1 of an enemy's sheet.
 constexpr int kEnemyEffects = 17;
 constexpr int kStandardFrames = 3;
+// Weapons 1..kLastBlade are the hero's blades, the rest his guns.
+constexpr int kLastBlade = 5;
+// The battle's play field, which every enemy frame must fit.
+constexpr int kBattleWidth = 610, kBattleHeight = 412;
 
 struct TableFiles {
   std::string weapons, items, enemies;  // full paths

@@ -87,6 +87,7 @@ TEST(SlotFormat, AStateTheFormatCannotCarryBackIsRefusedWithItsLine) {
        },
        "gdata1.dat", 4},
       {"a facing of 4", [](SlotContents& c) { c.HeroFacing = 4; }, "gdata1.dat", 1056},
+      {"a fighter without speed", [](SlotContents& c) { c.Party[2].speed = 0; }, "gdata1.dat", 3},
   };
   const Edition& e = mainEdition();
   for (const Case& k : cases) {

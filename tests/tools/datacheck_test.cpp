@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_files.h"
 #include "data/data_check.h"
 #include "data/sound_check.h"
 #include "field/map_loader.h"
@@ -63,6 +64,7 @@ class DataFolderTest : public ::testing::Test {
     writeTable(e.prefix + "idata.dat", e.itemRows, itemLine);
     writeTable(e.prefix + "edata.dat", 38, enemyLine);
     writePictures(e);
+    writeBattleFiles(e);
     for (const char* sound : {"click.wav", "walk.wav", "ud.wav"}) {
       writeBytes("snd/" + e.prefix + sound, tinyWave());
     }
@@ -112,27 +114,36 @@ class DataFolderTest : public ::testing::Test {
     ASSERT_TRUE(plat::writeBmpFile((root_ / name).string(), s));
   }
 
-  // Every picture the game loads whatever the story does, in its shape:
-  // one file of each shape, linked under every name.
-  void writePictures(const Edition& e) {
+  // One file of each shape, written once and linked under every name that
+  // has it; a masked shape is all figure.
+  fs::path shape(int w, int h, bool masked) {
     fs::create_directories(root_ / "shapes");
-    const auto shape = [&](const char* file, int w, int h, bool masked) {
+    const fs::path path =
+        root_ / "shapes" /
+        (std::to_string(w) + "x" + std::to_string(h) + (masked ? "m" : "") + ".bmp");
+    if (!fs::exists(path)) {
       plat::Surface s(w, h, 0x336699);
       if (masked) s.fillRect({0, h / 2, w, h / 2}, 0x000000);
-      const fs::path path = root_ / "shapes" / file;
-      if (!fs::exists(path)) {
-        EXPECT_TRUE(plat::writeBmpFile(path.string(), s));
-      }
-      return path;
-    };
-    const fs::path view = shape("view.bmp", 300, 300, false);
-    const fs::path over = shape("over.bmp", 300, 600, true);
-    std::vector<std::pair<std::string, fs::path>> files = {
-        {"nl01.dat", view},
-        {"nl02.dat", view},
-        {"nl03.dat", view},
-        {e.endingPicture, over},
-        {"h1.dat", shape("portrait.bmp", 720, 600, true)}};
+      EXPECT_TRUE(plat::writeBmpFile(path.string(), s));
+    }
+    return path;
+  }
+  void link(const Edition& e, const std::string& sub, const std::string& file,
+            const fs::path& target) {
+    const fs::path at = root_ / sub / (e.prefix + file);
+    fs::remove(at);
+    fs::create_symlink(target, at);
+  }
+
+  // Every picture the game loads whatever the story does, in its shape.
+  void writePictures(const Edition& e) {
+    const fs::path view = shape(300, 300, false);
+    const fs::path over = shape(300, 600, true);
+    std::vector<std::pair<std::string, fs::path>> files = {{"nl01.dat", view},
+                                                           {"nl02.dat", view},
+                                                           {"nl03.dat", view},
+                                                           {e.endingPicture, over},
+                                                           {"h1.dat", shape(720, 600, true)}};
     for (int n : e.statusPortraits)
       files.push_back({"h" + std::to_string(n) + ".dat", files[4].second});
     for (const SceneLine& l : e.opening) {
@@ -141,19 +152,63 @@ class DataFolderTest : public ::testing::Test {
     if (!e.endingBackground.empty()) files.push_back({e.endingBackground, view});
     for (int map = 1; map <= e.maps; ++map) {
       const std::string chip = "chip" + std::to_string(e.map(map)->tileSet);
-      files.push_back({chip + "1.dat", shape("walls.bmp", 400, 600, true)});
-      files.push_back({chip + "2.dat", shape("strips.bmp", 300, 100, false)});
-      files.push_back({chip + "3.dat", shape("tiles.bmp", 300, 300, false)});
+      files.push_back({chip + "1.dat", shape(400, 600, true)});
+      files.push_back({chip + "2.dat", shape(300, 100, false)});
+      files.push_back({chip + "3.dat", shape(300, 300, false)});
       if (const MapLayout* layout = e.layout(map)) {
         for (const auto& [element, file] : objectPictureFiles(*layout, e))
           files.push_back({file, over});
       }
     }
-    for (const auto& [file, target] : files) {
-      const fs::path link = root_ / "dat1" / (e.prefix + file);
-      fs::remove(link);
-      fs::create_symlink(target, link);
+    for (const auto& [file, target] : files) link(e, "dat1", file, target);
+  }
+
+  // Everything a fight of the folder's tables can load: the backgrounds, the
+  // party's sheets by weapon and grade, the enemies' (every row 3 frames of
+  // 120 x 90), the effects, the item pictures and the sounds.
+  void writeBattleFiles(const Edition& e) {
+    namespace bf = battle_files;
+    for (int area = 1; area <= e.areas; ++area) {
+      for (int special : {0, 1}) {
+        const std::string bg = bf::background(e.side(), area, special);
+        if (!bg.empty()) link(e, "dat1", bg, shape(610, 412, false));
+      }
     }
+    const int gunKinds[] = {1, 1, 2, 2, 3, 3, 3, 4};
+    for (int b = 1; b <= 5; ++b) link(e, "dat1", bf::memberSheet(1, 1, b), shape(800, 500, true));
+    for (int g = 1; g <= 8; ++g) {
+      link(e, "dat1", bf::memberSheet(1, 2, g),
+           shape(gunKinds[g - 1] == 1 ? 1600 : 1200, 500, true));
+    }
+    for (int g = 0; g <= 3; ++g) {
+      link(e, "dat1", bf::memberSheet(2, 1, g), shape(800, e.side() ? 480 : 500, true));
+      link(e, "dat1", bf::memberSheet(2, 2, g),
+           e.side() ? shape(1330, 420, true) : shape(1200, 500, true));
+      if (!e.side() && g >= 1 && g <= 2) {
+        link(e, "dat1", bf::memberSheet(3, 1, g), shape(800, 500, true));
+        link(e, "dat1", bf::memberSheet(3, 2, g), shape(800, 500, true));
+      }
+    }
+    for (int id = 1; id <= 38; ++id) link(e, "dat1", bf::enemySheet(id), shape(360, 180, true));
+    const int effectWidths[] = {300, 100, 100, 300, 300, 300, 300, 200, 300,
+                                400, 200, 200, 600, 600, 200, 200, 300};
+    for (int effect = 1; effect <= 17; ++effect)
+      link(e, "dat1", bf::effectSheet(effect), shape(effectWidths[effect - 1], 200, true));
+    for (int item = 1; item <= e.itemRows; ++item)
+      link(e, "dat1", bf::itemPicture(item), shape(100, 100, false));
+    fs::create_directories(root_ / "sounds");
+    const fs::path wave = root_ / "sounds" / "tiny.wav";
+    if (!fs::exists(wave)) writeBytes("sounds/tiny.wav", tinyWave());
+    std::vector<std::string> sounds = {"error.wav", "useitem.wav", "die.wav", "w282.wav",
+                                       "w41.wav",   "w42.wav",     "w51.wav"};
+    for (const char* s : e.side() ? std::vector<const char*>{"ggun.wav", "rocket.wav", "drill.wav"}
+                                  : std::vector<const char*>{"w521.wav", "w522.wav"}) {
+      sounds.push_back(s);
+    }
+    for (int n = 0; n <= 17; ++n) sounds.push_back(bf::effectSound(n));
+    for (int n : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33})
+      sounds.push_back("w" + std::to_string(n) + ".wav");
+    for (const std::string& s : sounds) link(e, "snd", s, wave);
   }
 
   template <class Bytes>
@@ -255,6 +310,114 @@ TEST_F(DataFolderTest, PicturesAndSoundsTheGameAlwaysLoadsAreChecked) {
   }
 }
 
+// A fight loads its pictures and sounds only as it starts, so the folder is
+// held to everything any fight of its tables can call for, at the size the
+// battle gives it.
+TEST_F(DataFolderTest, EverythingAFightCanLoadIsChecked) {
+  struct Case {
+    const Edition* edition;
+    const char* file;
+    std::function<void(const std::string&)> breakIt;
+    const char* expected;
+  };
+  const auto sized = [this](int w, int h) {
+    return [this, w, h](const std::string& f) { writePicture(f, plat::Surface(w, h, 0x336699)); };
+  };
+  const auto text = [this](const std::string& f) {
+    fs::remove(root_ / f);
+    writeBytes(f, std::string("not a picture"));
+  };
+  const auto gone = [this](const std::string& f) { fs::remove(root_ / f); };
+  const auto greyMask = [this](const std::string& f) {
+    plat::Surface s(360, 180, 0xFFFFFF);
+    s.fillRect({0, 90, 360, 90}, 0x808080);
+    writePicture(f, s);
+  };
+  const Edition* main = &mainEdition();
+  const Edition* side = &sideEdition();
+  const Case cases[] = {
+      {main, "dat1/enemy07.dat", gone, "the picture is missing"},
+      {main, "dat1/enemy12.dat", sized(360, 200),
+       "is 360x200; the game draws enemy 12 (Enemy12): 3 frames of 120 x 90"},
+      {main, "dat1/enemy03.dat", greyMask, "mask pixel at (0, 90)"},
+      {side, "dat1/t_enemy38.dat", gone, "the picture is missing"},
+      {main, "dat1/w124.dat", sized(1600, 500), "the hero's gun 4"},
+      {main, "dat1/w115.dat", sized(800, 480), "from a picture of 800x500"},
+      {main, "dat1/w312.dat", gone, "the picture is missing"},
+      {side, "dat1/t_w213.dat", sized(800, 500), "DJブラザーズ's normal attack at grade 3"},
+      {side, "dat1/t_w220.dat", sized(1200, 500), "from a picture of 1330x420"},
+      {main, "dat1/effect10.dat", sized(300, 200), "from a picture of 400x200"},
+      {main, "dat1/bb05.dat", gone, "the picture is missing"},
+      {side, "dat1/t_bb03.dat", text, "cannot be read"},
+      {main, "dat1/item06.dat", sized(100, 120), "item 6"},
+      {main, "snd/w522.wav", gone, "the sound is missing"},
+      {main, "snd/w33.wav", gone, "the sound is missing"},
+      {main, "snd/effect17.wav", text, "not a RIFF WAVE file"},
+      {side, "snd/t_drill.wav", text, "not a RIFF WAVE file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    writeGoodFolder(*c.edition);
+    c.breakIt(c.file);
+    const auto report = check(*c.edition);
+    EXPECT_EQ(report.size(), 1u);
+    EXPECT_TRUE(reportedOnce(report, std::string(c.file) + ":0:", c.expected));
+    // The next case starts from a good folder of its own edition.
+    fs::remove(root_ / c.file);
+  }
+}
+
+// The random encounters live in the edition's own data; each enemy they name
+// must be a row of that edition's table, however long it is.
+TEST_F(DataFolderTest, EncountersNameOnlyEnemiesOfTheTable) {
+  Edition main = mainEdition();
+  main.encounters[4].formations[2][5] = 39;
+  writeGoodFolder(main);
+  auto report = check(main);
+  ASSERT_EQ(report.size(), 1u);
+  EXPECT_TRUE(reportedOnce(report, "encounters of area 4 (SpecialArea 1):0:",
+                           "formation 3, slot 6: enemy 39 is outside the enemy table (1..38)"));
+
+  Edition side = sideEdition();
+  side.enemyRows = 12;  // area 3 draws enemies 10..13
+  writeGoodFolder(side);
+  report = check(side);
+  EXPECT_TRUE(reportedOnce(report, "encounters of area 3:0:",
+                           "formation 2, slot 4: enemy 13 is outside the enemy table (1..12)"));
+  for (const std::string& line : report) EXPECT_EQ(line.rfind("encounters of area 3:0:", 0), 0u);
+}
+
+// A member's charge divides by the speed: a saved fighter without one is
+// refused where it stands, the side story's unused third record is not.
+TEST_F(DataFolderTest, ASavedFighterWithoutSpeedIsReported) {
+  for (const Edition* e : {&mainEdition(), &sideEdition()}) {
+    SCOPED_TRACE(e->program);
+    fs::remove_all(root_ / "dat2");
+    fs::create_directories(root_ / "dat2");
+    writeGoodFolder(*e);
+    const std::string dat2 = (root_ / "dat2").string();
+    ASSERT_FALSE(writeSlot(systemFileOps(), slotPathsIn(dat2, 1, *e),
+                           formatSlot(test::distinctSlot(*e), *e, test::slotNames(1, *e))));
+    const std::string gdata = e->prefix + "gdata1.dat";
+    const auto lines = plat::readTextLines((root_ / "dat2" / gdata).string());
+    // The speed is the eleventh value of a member's line.
+    auto withoutSpeed = [&](int line) {
+      std::string text = lines[static_cast<std::size_t>(line - 1)];
+      std::size_t at = 0;
+      for (int comma = 0; comma < 10; ++comma) at = text.find(',', at) + 1;
+      return text.substr(0, at) + "0" + text.substr(text.find(',', at));
+    };
+    // ミロク in the main game; in the side story ディック, and the third
+    // record nobody fights with.
+    replaceLine(gdata, 3, withoutSpeed(3));
+    if (e->side()) replaceLine(gdata, 2, withoutSpeed(2));
+    const auto report = check(*e);
+    ASSERT_EQ(report.size(), 1u);
+    EXPECT_TRUE(e->side() ? reportedOnce(report, "dat2/t_gdata1.dat:2:", "Party(1).speed: 0")
+                          : reportedOnce(report, "dat2/gdata1.dat:3:", "Party(2).speed: 0"));
+  }
+}
+
 TEST_F(DataFolderTest, TableEndingEarlyIsReportedAtItsEnd) {
   writeGoodFolder(mainEdition());
   writeTable("idata.dat", 11, itemLine);
@@ -306,10 +469,12 @@ TEST_P(RecordRuleTest, ReportsTheRecordAtItsLine) {
   const RecordCase& c = GetParam();
   writeGoodFolder(mainEdition());
   replaceLine(c.file, c.line, c.text);
-  const auto report = check(mainEdition());
+  auto report = check(mainEdition());
   if (std::string(c.expected).empty()) {
     EXPECT_TRUE(report.empty()) << report.front();
   } else {
+    // A row's frames also size its sheet, which is then reported apart.
+    std::erase_if(report, [](const std::string& line) { return line.rfind("dat1/enemy", 0) == 0; });
     ASSERT_EQ(report.size(), 1u) << c.text;
     EXPECT_TRUE(reportedOnce(
         report, "dat2/" + std::string(c.file) + ":" + std::to_string(c.line) + ":", c.expected));

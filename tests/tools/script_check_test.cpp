@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/script_check.h"
 #include "data/script_flow.h"
 #include "platform/text_file.h"
+#include "state/numbers.h"
 
 namespace fs = std::filesystem;
 
@@ -233,6 +235,35 @@ TEST_F(ScriptFolderTest, SideStoryRulesAndItsHomeBase) {
   EXPECT_TRUE(reportedOnce(r, "dat2/t_ibent001.dat:8:", "never run: the empty line 7"));
   EXPECT_TRUE(reportedOnce(r, "dat2/t_ibentB011.dat:0:", "a new game runs it"));
   EXPECT_EQ(r.size(), 4u) << all(r);
+}
+
+// A fight's enemies are rows of the edition's own enemy table, whatever its
+// length; an all-empty formation is no fight.
+TEST_F(ScriptFolderTest, FormationsAreHeldToTheEditionsOwnEnemyTable) {
+  Edition shortTable = sideEdition();
+  shortTable.enemyRows = 20;
+  for (const Edition* e : {&mainEdition(), &sideEdition(), &std::as_const(shortTable)}) {
+    SCOPED_TRACE(e->program + " with " + std::to_string(e->enemyRows) + " enemies");
+    fs::remove_all(root_ / "dat2");
+    fs::create_directories(root_ / "dat2");
+    const std::string last = zeroPadded(2, e->enemyRows), past = zeroPadded(2, e->enemyRows + 1);
+    script(e->prefix + "ibent001.dat", {
+                                           "L000000" + last + "0000000000",
+                                           "L000000" + past + "0000000000",
+                                           "L000000000000000000",
+                                       });
+    const auto r = check(*e);
+    const std::string file = "dat2/" + e->prefix + "ibent001.dat:";
+    EXPECT_TRUE(reportedOnce(r, file + "2:",
+                             "L slot 4: enemy " + std::to_string(e->enemyRows + 1) +
+                                 " is outside the enemy table (1.." + std::to_string(e->enemyRows) +
+                                 ")"));
+    EXPECT_TRUE(reportedOnce(r, file + "3:", "has no enemy"));
+    for (const Problem& p : r) {
+      EXPECT_FALSE(p.file == "dat2/" + e->prefix + "ibent001.dat" && p.line == 1)
+          << formatProblem(p);
+    }
+  }
 }
 
 TEST_F(ScriptFolderTest, BrokenCodePageIsReportedWithItsLine) {
