@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/habits.h"
 #include "support/battle_driver.h"
 #include "support/game_harness.h"
-#include "support/habits.h"
 #include "support/route.h"
 #include "window/field_window.h"
 
@@ -174,16 +174,16 @@ class RoutePlayer {
       case RouteStep::Kind::Bump:
         return bump(step.row * kMapWidth + step.column, step.facing);
       case RouteStep::Kind::Prepare: {
-        if (std::string p = keep(buyBestWeapons(h)); !p.empty()) return p;
-        return keep(equipBestWeapons(h));
+        if (std::string p = keep(autoplay::buyBestWeapons(*h.game, hands_)); !p.empty()) return p;
+        return keep(autoplay::equipBestWeapons(*h.game, hands_));
       }
       case RouteStep::Kind::Equip:
-        return keep(equipBestWeapons(h));
+        return keep(autoplay::equipBestWeapons(*h.game, hands_));
     }
     return "an unknown kind of step";
   }
 
-  std::string keep(const HabitReport& r) {
+  std::string keep(const autoplay::HabitReport& r) {
     for (const std::string& n : r.notes) {
       if (std::find(notes_.begin(), notes_.end(), n) == notes_.end()) notes_.push_back(n);
     }
@@ -346,6 +346,7 @@ class RoutePlayer {
   }
 
   BattleDriver& driver_;
+  autoplay::Hands hands_{*h.game, h.backend};
   std::unique_ptr<FightLog> fights_;
   std::vector<std::string> read_;
   std::vector<std::string> notes_;

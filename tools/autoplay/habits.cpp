@@ -1,61 +1,35 @@
-#pragma once
-// What a simple player does between expeditions, through the menus as a
-// player would: in the shop, the best weapon of each kind the money allows;
-// in the equipment frame, the best weapon of each kind owned. "Best" is the
-// dearest: the shop's prices are the game's own ranking of its weapons.
-//
-// The shop and the equipment frame may not yet sell or equip: a frame whose
-// category entries do not bring up the "<" and ">" entries does nothing yet,
-// and the habit is then skipped with a note instead of failing.
-#include <string>
-#include <vector>
+#include "autoplay/habits.h"
 
-#include "support/game_harness.h"
 #include "window/field_window.h"
 
-namespace morak::test {
+namespace morak::autoplay {
 
-struct HabitReport {
-  std::string problem;             // empty when all went as a player expects
-  std::vector<std::string> notes;  // what was skipped, and why
-  std::vector<int> bought;         // weapon numbers
-};
-
-namespace habits {
+namespace {
 
 constexpr int kBlades = 0, kGuns = 1;
-inline int firstWeapon(int category) { return category == kBlades ? 1 : 6; }
-inline int lastWeapon(int category) { return category == kBlades ? 5 : 13; }
+int firstWeapon(int category) { return category == kBlades ? 1 : 6; }
+int lastWeapon(int category) { return category == kBlades ? 5 : 13; }
 
 // The weapon a shop or equipment page shows: the message's first line.
-inline std::string shownName(FieldWindow& f) {
+std::string shownName(FieldWindow& f) {
   const std::string& m = f.lblMsg().caption();
   return m.substr(0, m.find("\r\n"));
 }
 
-inline int weaponNamed(const Engine& e, int category, const std::string& name) {
+int weaponNamed(const Engine& e, int category, const std::string& name) {
   for (int w = firstWeapon(category); w <= lastWeapon(category); ++w) {
     if (e.tables.WeaponTable[w].name == name) return w;
   }
   return 0;
 }
 
-inline int price(const Engine& e, int weapon) {
+int price(const Engine& e, int weapon) {
   return weapon > 0 ? static_cast<int>(e.tables.WeaponTable[weapon].price.get()) : 0;
-}
-
-// The dearest weapon of a category the party owns.
-inline int bestOwned(const Engine& e, int category) {
-  int best = 0;
-  for (int w = firstWeapon(category); w <= lastWeapon(category); ++w) {
-    if (e.state.OwnedWeapons[w] == 1 && price(e, w) >= price(e, best)) best = w;
-  }
-  return best;
 }
 
 // The price a shop page asks ("$" and the number), or -1 when it asks none
 // (the weapon is owned already).
-inline int askedPrice(const std::string& message) {
+int askedPrice(const std::string& message) {
   const std::size_t dollar = message.rfind('$');
   if (dollar == std::string::npos) return -1;
   const std::string digits = message.substr(dollar + 1);
@@ -65,39 +39,43 @@ inline int askedPrice(const std::string& message) {
 
 // Pages with `next` until the page shows `name`; false when a whole round
 // never shows it.
-inline bool pageTo(GameHarness& h, const std::string& labels, int next, const std::string& name,
-                   int pages) {
-  FieldWindow& f = h.game->field();
+bool pageTo(Game& game, Hands& hands, const std::string& labels, int next, const std::string& name,
+            int pages) {
+  FieldWindow& f = game.field();
   for (int i = 0; i <= pages; ++i) {
     if (shownName(f) == name) return true;
-    h.click("Form1", labels, next);
+    hands.click("Form1", labels, next);
   }
   return false;
 }
 
-}  // namespace habits
+}  // namespace
 
-// At home, with the home-base menu up: buys the dearest weapon of each kind
-// (guns first) that the money allows and that beats what the party has.
-inline HabitReport buyBestWeapons(GameHarness& h) {
-  using namespace habits;
+int bestOwned(const Engine& e, int category) {
+  int best = 0;
+  for (int w = firstWeapon(category); w <= lastWeapon(category); ++w) {
+    if (e.state.OwnedWeapons[w] == 1 && price(e, w) >= price(e, best)) best = w;
+  }
+  return best;
+}
+
+HabitReport buyBestWeapons(Game& e, Hands& hands) {
   HabitReport r;
-  Engine& e = *h.game;
-  FieldWindow& f = h.game->field();
+  FieldWindow& f = e.field();
   if (!e.edition.hasShop) return r;
   if (!f.frmMenu(MenuFrame::Home).shownOnScreen()) {
     r.problem = "the shop is entered from the home-base menu, which is not up";
     return r;
   }
-  h.click("Form1", "lbl_Menu", 4);
+  hands.click("Form1", "lbl_Menu", 4);
   if (!f.frmMenu(MenuFrame::Shop).shownOnScreen()) {
     r.problem = "武器調達 did not open the shop";
     return r;
   }
   for (int category : {kGuns, kBlades}) {
-    h.click("Form1", "lbl_Menu2", category == kBlades ? 5 : 6);
+    hands.click("Form1", "lbl_Menu2", category == kBlades ? 5 : 6);
     if (!f.menuLabel(MenuFrame::Shop, 1).shownOnScreen()) {
-      r.notes.push_back("the shop does not page through its weapons yet: nothing bought");
+      r.notes.push_back("the shop does not page through its weapons: nothing bought");
       break;
     }
     // One round of the stock, reading each page's price.
@@ -115,42 +93,37 @@ inline HabitReport buyBestWeapons(GameHarness& h) {
           asked > price(e, choice)) {
         choice = w;
       }
-      h.click("Form1", "lbl_Menu2", 1);
+      hands.click("Form1", "lbl_Menu2", 1);
       if (shownName(f) == first) break;
     }
     if (choice == 0) continue;
     const std::string name = e.tables.WeaponTable[choice].name;
-    if (!pageTo(h, "lbl_Menu2", 1, name, pages)) {
+    if (!pageTo(e, hands, "lbl_Menu2", 1, name, pages)) {
       r.problem = "the shop's \">\" never came back to " + name;
       return r;
     }
     const auto money = e.state.Money.get();
-    h.click("Form1", "lbl_Menu2", 2);
+    hands.click("Form1", "lbl_Menu2", 2);
     if (e.state.OwnedWeapons[choice] != 1 || e.state.Money.get() != money - price(e, choice)) {
       r.problem = "購入 of " + name + " did not take the price and hand the weapon over";
       return r;
     }
     r.bought.push_back(choice);
   }
-  h.click("Form1", "lbl_Menu2", 4);
+  hands.click("Form1", "lbl_Menu2", 4);
   if (!f.frmMenu(MenuFrame::Home).shownOnScreen()) r.problem = "部屋に戻る did not lead home";
   return r;
 }
 
-// Equips the dearest weapon of each kind the party owns, from the home-base
-// menu or, in the field, through the field menu; leaves the menu it came from
-// up again.
-inline HabitReport equipBestWeapons(GameHarness& h) {
-  using namespace habits;
+HabitReport equipBestWeapons(Game& e, Hands& hands) {
   HabitReport r;
-  Engine& e = *h.game;
-  FieldWindow& f = h.game->field();
+  FieldWindow& f = e.field();
   const bool atHome = f.frmMenu(MenuFrame::Home).shownOnScreen();
   if (atHome) {
-    h.click("Form1", "lbl_Menu", 1);
+    hands.click("Form1", "lbl_Menu", 1);
   } else if (f.frmMenu(MenuFrame::Movement).shownOnScreen()) {
-    h.click("Form1", "lbl_Menu8", 4);
-    h.click("Form1", "lbl_Menu5", 1);
+    hands.click("Form1", "lbl_Menu8", 4);
+    hands.click("Form1", "lbl_Menu5", 1);
   } else {
     r.problem = "neither the home-base menu nor the movement frame is up to reach 装備";
     return r;
@@ -162,29 +135,29 @@ inline HabitReport equipBestWeapons(GameHarness& h) {
   for (int category : {kBlades, kGuns}) {
     const int best = bestOwned(e, category);
     if (e.state.Equipped[category] == best) continue;
-    h.click("Form1", "lbl_Menu4", category);
+    hands.click("Form1", "lbl_Menu4", category);
     if (!f.menuLabel(MenuFrame::Equipment, 3).shownOnScreen()) {
-      r.notes.push_back("the equipment frame does not page through weapons yet: " +
+      r.notes.push_back("the equipment frame does not page through weapons: " +
                         e.tables.WeaponTable[best].name + " is not equipped");
       break;
     }
     const std::string name = e.tables.WeaponTable[best].name;
-    if (!pageTo(h, "lbl_Menu4", 3, name, lastWeapon(category) - firstWeapon(category) + 1)) {
+    if (!pageTo(e, hands, "lbl_Menu4", 3, name, lastWeapon(category) - firstWeapon(category) + 1)) {
       r.problem = "the equipment frame's \">\" never came to " + name;
       return r;
     }
-    h.click("Form1", "lbl_Menu4", 4);
+    hands.click("Form1", "lbl_Menu4", 4);
     if (e.state.Equipped[category] != best ||
         f.lblMsg().caption().find("今装備してるぜ") == std::string::npos) {
       r.problem = "装備 did not equip " + name;
       return r;
     }
   }
-  h.click("Form1", "lbl_Menu4", 6);
-  if (!atHome) h.click("Form1", "lbl_Menu5", 5);
+  hands.click("Form1", "lbl_Menu4", 6);
+  if (!atHome) hands.click("Form1", "lbl_Menu5", 5);
   const MenuFrame back = atHome ? MenuFrame::Home : MenuFrame::Movement;
   if (!f.frmMenu(back).shownOnScreen()) r.problem = "閉じる did not lead back to where 装備 began";
   return r;
 }
 
-}  // namespace morak::test
+}  // namespace morak::autoplay

@@ -1,0 +1,23 @@
+#pragma once
+// What a command is worth to the simple player: the damage it can expect to
+// deal (each enemy's share no more than the hit points it has left) and how
+// long the member is busy with it, from the numbers the battle itself uses.
+#include "battle/battle.h"
+
+namespace morak::autoplay {
+
+struct Estimate {
+  bool possible = false;  // reaches, and can be paid for (cartridges, energy)
+  double damage = 0;      // expected, over every enemy the attack hits
+  double ms = 0;          // from the click until the member is ready again
+  int hits = 0;           // enemies it strikes
+  double rate() const { return ms > 0 ? damage / ms : 0; }
+};
+
+// Member n (1..3) ordered with `button` (1 left, 2 right) at enemy slot t.
+Estimate estimate(const Battle& battle, const Engine& engine, int member, int button, int slot);
+
+// How many rows stand in front of a slot in the fight as it is.
+int rowsBefore(const Battle& battle, int slot);
+
+}  // namespace morak::autoplay
