@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "autoplay/estimates.h"
+#include "autoplay/habits.h"
 
 namespace morak::autoplay {
 
@@ -10,9 +11,10 @@ namespace {
 
 // Below this share of its hit points a member is healed.
 constexpr double kHealBelow = 0.3;
-// A special attack is taken when it is worth this much more than the normal
-// one: cartridges and energy are not to be wasted.
-constexpr double kClearlyBetter = 1.3;
+// A member changes its attack mode when the other is worth this much more:
+// a change costs time, and cartridges and energy are not to be wasted. In an
+// everyday encounter they are kept for where they make a real difference.
+constexpr double kClearlyBetter = 1.3, kEverydayBetter = 4.0;
 // The side story's grenade is thrown at this many enemies or more.
 constexpr int kGrenadeCrowd = 3;
 
@@ -45,6 +47,26 @@ std::optional<std::pair<int, int>> BattlePlayer::pointOn(int slot) const {
   return std::nullopt;
 }
 
+void BattlePlayer::meet() {
+  fight_ = battle_.fight();
+  // The enemies of the fight as they stood at the start: nobody has struck
+  // before the first member is ready.
+  Formation f{};
+  for (int slot = 1; slot <= 9; ++slot) {
+    if (!battle_.occupied(slot)) continue;
+    for (int id = 1; id <= engine_.edition.enemyRows; ++id) {
+      if (engine_.tables.EnemyTable[id].name == battle_.BattleEnemies[slot].name) {
+        f[static_cast<std::size_t>(slot - 1)] = id;
+        break;
+      }
+    }
+  }
+  everyday_ = false;
+  for (const EncounterArea& a : engine_.edition.encounters) {
+    for (const Formation& known : a.formations) everyday_ = everyday_ || known == f;
+  }
+}
+
 Command BattlePlayer::choose(int n) const {
   Command normal, special;
   double normalRate = -1, specialRate = -1;
@@ -62,15 +84,20 @@ Command BattlePlayer::choose(int n) const {
       }
     }
     const Estimate right = estimate(battle_, engine_, n, 2, slot);
-    if (right.possible && right.rate() > specialRate) {
+    if (right.possible && !(everyday_ && right.refills) && right.rate() > specialRate) {
       special = {2, slot};
       specialRate = right.rate();
     }
   }
-  if (special.button != 0 && (normal.button == 0 || specialRate >= kClearlyBetter * normalRate)) {
-    return special;
-  }
-  return normal;
+  if (special.button == 0) return normal;
+  if (normal.button == 0) return special;
+  // A change of attack mode costs time once: the member keeps to the mode
+  // it is in unless the other is clearly better.
+  const double better = everyday_ ? kEverydayBetter : kClearlyBetter;
+  const bool inSpecial = battle_.AttackMode[static_cast<std::size_t>(n - 1)] == 1;
+  const bool takeSpecial =
+      inSpecial ? specialRate * better >= normalRate : specialRate >= better * normalRate;
+  return takeSpecial ? special : normal;
 }
 
 bool BattlePlayer::useItem(int item, int target) {
@@ -107,18 +134,8 @@ bool BattlePlayer::heal() {
   if (target == 0) return false;
   const PartyMember& p = s.Party[target - 1];
   const int missing = p.hpMax - p.hp;
-  // The smallest item that restores most of what is missing, else the
-  // biggest there is; the main game's full cure is kept for last.
-  std::vector<int> healing = {1, 2};
-  std::sort(healing.begin(), healing.end(), [&](int a, int b) {
-    return engine_.tables.ItemTable[a].amount < engine_.tables.ItemTable[b].amount;
-  });
-  int item = 0;
-  for (int i : healing) {
-    if (s.ItemCounts[i] < 1) continue;
-    item = i;
-    if (engine_.tables.ItemTable[i].amount * 2 >= missing) break;
-  }
+  // The main game's full cure is kept for when nothing else is left.
+  int item = healingItemFor(engine_, missing);
   if (item == 0 && !engine_.edition.side() && s.ItemCounts[5] >= 1) item = 5;
   if (item == 0) return false;
   return useItem(item, target);
@@ -139,6 +156,7 @@ bool BattlePlayer::act() {
   if (n == 0 || b.MemberState[static_cast<std::size_t>(n - 1)] != 1 || !b.joined(n)) return false;
   if (backend_.nowMs() == lastInputMs_) return false;
   lastInputMs_ = backend_.nowMs();
+  if (fight_ != b.fight()) meet();
   if (heal() || throwGrenade()) return true;
   const Command c = choose(n);
   if (c.button == 0) return false;

@@ -8,7 +8,10 @@
 //    or uses its special attack where that is clearly better (a row or a
 //    pair struck at once, the gun on a row the blade cannot reach, ...),
 //    when it has the cartridges or the energy; a gun that is empty is
-//    reloaded by hand when a clip is held.
+//    reloaded by hand when a clip is held;
+//  - it knows the area's everyday enemies from the fights the story sets
+//    up: against them it keeps its cartridges and energy for where they
+//    make a real difference, and never spends an energy item.
 // The side story's player also throws a grenade at a crowd.
 #include <cstdint>
 #include <optional>
@@ -36,6 +39,8 @@ class BattlePlayer {
 
   // The command the player would give member n now.
   Command choose(int member) const;
+  // Whether the fight on is one of the random encounters of the edition.
+  bool everyday() const { return everyday_; }
   // A point of the play field where a click lands on that slot's enemy and
   // no other, or nothing.
   std::optional<std::pair<int, int>> pointOn(int slot) const;
@@ -45,6 +50,8 @@ class BattlePlayer {
   // when nobody does or no item can help.
   bool heal();
   bool throwGrenade();
+  // A new fight: tells an everyday encounter from one the story sets up.
+  void meet();
   // One step towards using `item` on `target` through the item frame.
   bool useItem(int item, int target);
 
@@ -54,6 +61,8 @@ class BattlePlayer {
   plat::HeadlessBackend& backend_;
   Hands hands_;
   std::uint64_t lastInputMs_ = ~std::uint64_t{0};
+  Battle::Fight fight_;
+  bool everyday_ = false;
 };
 
 }  // namespace morak::autoplay

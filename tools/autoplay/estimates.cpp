@@ -11,7 +11,7 @@ namespace {
 // A command's own pauses before its blow lands, and each further enemy of a
 // row or a pair.
 constexpr double kActionMs = 1100, kPerExtraHitMs = 600, kReloadMs = 1200;
-constexpr double kSwitchMs = 2000, kClickMs = 100;
+constexpr double kClickMs = 100;
 
 struct Attacker {
   bool side;
@@ -90,6 +90,7 @@ struct Payment {
   bool ok = true;
   double extraMs = 0;
   bool takesGunUp = false;
+  bool refill = false;
 };
 
 Payment payment(const Engine& engine, int member) {
@@ -107,7 +108,7 @@ Payment payment(const Engine& engine, int member) {
   }
   const PartyMember& m = s.Party[member - 1];
   if (m.mp >= m.level) return {};
-  return {s.ItemCounts[member == 2 ? 3 : 4] >= 1, 1000, false};
+  return {s.ItemCounts[member == 2 ? 3 : 4] >= 1, 1000, false, true};
 }
 
 }  // namespace
@@ -139,14 +140,12 @@ Estimate estimate(const Battle& battle, const Engine& engine, int n, int button,
       e.hits += 1;
     }
   }
-  const bool switching = a.mode != battle.AttackMode[static_cast<std::size_t>(n - 1)] &&
-                         (!side || n == 1) && !pay.takesGunUp;
   const int delay =
       n == 1 ? static_cast<int>(engine.tables.WeaponTable[s.Equipped[a.mode]].delay) : 0;
-  e.ms = kClickMs + (switching ? kSwitchMs : 0) + pay.extraMs + kActionMs +
-         kPerExtraHitMs * std::max(0, e.hits - 1) +
+  e.ms = kClickMs + pay.extraMs + kActionMs + kPerExtraHitMs * std::max(0, e.hits - 1) +
          rules::memberCharge(side, n, a.mode, s.Party[n - 1].speed, delay);
   e.possible = e.hits > 0;
+  e.refills = pay.refill;
   return e;
 }
 

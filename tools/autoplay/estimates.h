@@ -9,8 +9,11 @@ namespace morak::autoplay {
 struct Estimate {
   bool possible = false;  // reaches, and can be paid for (cartridges, energy)
   double damage = 0;      // expected, over every enemy the attack hits
-  double ms = 0;          // from the click until the member is ready again
-  int hits = 0;           // enemies it strikes
+  // From the click until the member is ready again, leaving out the time a
+  // change of attack mode costs once.
+  double ms = 0;
+  int hits = 0;          // enemies it strikes
+  bool refills = false;  // an energy item is spent on it first
   double rate() const { return ms > 0 ? damage / ms : 0; }
 };
 

@@ -1,5 +1,7 @@
 #include "autoplay/habits.h"
 
+#include <algorithm>
+
 #include "window/field_window.h"
 
 namespace morak::autoplay {
@@ -157,6 +159,75 @@ HabitReport equipBestWeapons(Game& e, Hands& hands) {
   if (!atHome) hands.click("Form1", "lbl_Menu5", 5);
   const MenuFrame back = atHome ? MenuFrame::Home : MenuFrame::Movement;
   if (!f.frmMenu(back).shownOnScreen()) r.problem = "閉じる did not lead back to where 装備 began";
+  return r;
+}
+
+int healingItemFor(const Engine& e, int missing) {
+  std::vector<int> held;
+  for (int i : {1, 2}) {
+    if (e.state.ItemCounts[i] >= 1) held.push_back(i);
+  }
+  std::sort(held.begin(), held.end(), [&](int a, int b) {
+    return e.tables.ItemTable[a].amount < e.tables.ItemTable[b].amount;
+  });
+  for (int i : held) {
+    if (e.tables.ItemTable[i].amount * 2 >= missing) return i;
+  }
+  return held.empty() ? 0 : held.back();
+}
+
+HabitReport healInTheField(Game& e, Hands& hands) {
+  constexpr double kBelow = 0.5;
+  HabitReport r;
+  FieldWindow& f = e.field();
+  GameState& s = e.state;
+  auto hurt = [&]() {
+    int target = 0;
+    double lowest = kBelow;
+    for (int n = 1; n <= e.edition.partySize; ++n) {
+      const PartyMember& m = s.Party[n - 1];
+      if (m.joined != 1 || m.hpMax <= 0) continue;
+      const double share = static_cast<double>(m.hp) / m.hpMax;
+      if (share < lowest) {
+        lowest = share;
+        target = n;
+      }
+    }
+    return target;
+  };
+  int target = hurt();
+  if (target == 0 || !f.frmMenu(MenuFrame::Movement).shownOnScreen()) return r;
+  if (healingItemFor(e, s.Party[target - 1].hpMax - s.Party[target - 1].hp) == 0) return r;
+  hands.click("Form1", "lbl_Menu8", 4);
+  hands.click("Form1", "lbl_Menu5", 2);
+  if (!f.frmMenu(MenuFrame::Items).shownOnScreen()) {
+    r.problem = "アイテム did not open the item frame";
+    return r;
+  }
+  for (; target != 0; target = hurt()) {
+    const PartyMember& m = s.Party[target - 1];
+    const int item = healingItemFor(e, m.hpMax - m.hp);
+    if (item == 0) break;
+    for (int i = 0; i < 13 && f.ItemSel != item; ++i) hands.click("Form1", "lbl_Menu6", 1);
+    if (f.ItemSel != item) {
+      r.problem = "the item frame's \">\" never came to " + e.tables.ItemTable[item].name;
+      return r;
+    }
+    const int held = s.ItemCounts[item];
+    hands.click("Form1", "lbl_Menu6", 2);
+    if (f.menuLabel(MenuFrame::Items, 4).shownOnScreen()) {
+      hands.click("Form1", "lbl_Menu6", target + 3);
+    }
+    if (s.ItemCounts[item] != held - 1) {
+      r.problem = "使う did not use " + e.tables.ItemTable[item].name + " on " + m.name;
+      return r;
+    }
+  }
+  hands.click("Form1", "lbl_Menu6", 3);
+  hands.click("Form1", "lbl_Menu5", 5);
+  if (!f.frmMenu(MenuFrame::Movement).shownOnScreen()) {
+    r.problem = "closing the item frame and the field menu did not bring the arrows back";
+  }
   return r;
 }
 

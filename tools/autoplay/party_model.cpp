@@ -15,14 +15,14 @@ const Pace kMainPace = {
     {
         {10, 1, 0, 1, 6, {{1, 1}, {6, 1}}},
     },
-    {0, 10, 21},
+    {0, 12, 21},
 };
 
 const Pace kSidePace = {
     {
         {10, 1, 0, 1, 6, {{1, 1}, {3, 1}}},
     },
-    {0, 10, 0},
+    {0, 13, 0},
 };
 
 void grow(PartyMember& m, const rules::LevelGain& g, int levels) {

@@ -1,12 +1,13 @@
 // battlesim FORMATION [--edition main|side] [--party new|level=N|SLOTFILE]
-//                     [--runs N] [--seed S]
+//                     [--runs N] [--seed S] [--hp]
 // Fights one formation over and over on the headless backend's virtual clock
 // with the simple player (autoplay/), each run from the same party, and
 // prints one line:
 //   wins=W losses=L mean_ms=T mean_blows=B
 // mean_ms is the virtual time from the start of a fight to its end, and
 // mean_blows the blows struck on either side (hits, misses and the blows
-// that fell someone). The game's data is read from the folders beside this
+// that fell someone). --hp adds " hp_left=P%": the party's hit points after
+// a won fight, as a share of their maximum. The game's data is read from the folders beside this
 // program (tovarine/ for the side story). Exit status 0 after the runs, 2 on
 // wrong usage, a bad formation or a party that cannot be built.
 #include <cstdio>
@@ -22,7 +23,7 @@ int usage(const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "battlesim: %s\n", why.c_str());
   std::fprintf(stderr,
                "usage: battlesim FORMATION [--edition main|side] [--party new|level=N|SLOTFILE] "
-               "[--runs N] [--seed S]\n");
+               "[--runs N] [--seed S] [--hp]\n");
   return 2;
 }
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         if (!number(value, 0, 999999999, n)) return usage("--seed needs a number, not " + value);
         o.seed = static_cast<std::uint64_t>(n);
       }
+    } else if (arg == "--hp") {
+      o.hp = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return usage("unknown option " + arg);
     } else if (o.formation.empty()) {

@@ -43,6 +43,18 @@ bool isBlow(const std::string& line) {
   return false;
 }
 
+// The hit points of the members who began the fight, as a share of their
+// maximum.
+double partyShare(const GameState& now, const GameState& start) {
+  double hp = 0, most = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (start.Party[k].joined != 1) continue;
+    hp += now.Party[k].hp;
+    most += now.Party[k].hpMax;
+  }
+  return most > 0 ? hp / most : 0;
+}
+
 std::string checkFormation(const std::string& code, const Engine& game) {
   if (code.size() != 18 || code.find_first_not_of("0123456789") != std::string::npos) {
     return "the formation \"" + code + "\" is not 18 digits (nine enemy numbers of two digits)";
@@ -132,7 +144,7 @@ std::optional<Result> simulate(const Edition& edition, const Options& o, std::st
 
   const GameState start = game->state;
   Result r;
-  double totalMs = 0, totalBlows = 0;
+  double totalMs = 0, totalBlows = 0, hpLeft = 0;
   for (int run = 0; run < o.runs; ++run) {
     game->state = start;
     game->random.seed(o.seed + static_cast<std::uint64_t>(run));
@@ -156,12 +168,15 @@ std::optional<Result> simulate(const Edition& edition, const Options& o, std::st
       won = false;
     }
     (won ? r.wins : r.losses) += 1;
+    if (won) hpLeft += partyShare(game->state, start);
     totalMs += static_cast<double>(backend.nowMs() - t0);
     totalBlows += blows;
     backend.clearRecords();
   }
   r.meanMs = totalMs / o.runs;
   r.meanBlows = totalBlows / o.runs;
+  r.hpLeft = r.wins > 0 ? hpLeft / r.wins : 0;
+  r.showHp = o.hp;
   return r;
 }
 
@@ -169,7 +184,12 @@ std::string summary(const Result& r) {
   char line[160];
   std::snprintf(line, sizeof line, "wins=%d losses=%d mean_ms=%.0f mean_blows=%.1f", r.wins,
                 r.losses, r.meanMs, r.meanBlows);
-  return line;
+  std::string out = line;
+  if (r.showHp) {
+    std::snprintf(line, sizeof line, " hp_left=%.0f%%", 100 * r.hpLeft);
+    out += line;
+  }
+  return out;
 }
 
 }  // namespace morak::sim
