@@ -32,6 +32,7 @@ struct FightRecord {
     int level = 0, hp = 0, hpMax = 0;
   };
   std::array<Member, 3> before{}, after{};
+  int blade = 0, gun = 0;  // equipped as it began
   bool over = false;
 };
 
@@ -46,6 +47,8 @@ class FightLog : public BattleStarter {
     r.area = state_.Area;
     r.specialArea = state_.SpecialArea;
     r.before = party();
+    r.blade = state_.Equipped[0];
+    r.gun = state_.Equipped[1];
     records.push_back(r);
     battle_.StartBattle(code);
   }
@@ -148,7 +151,8 @@ class RoutePlayer {
       out += (out.empty() ? "" : "; ") + std::string("area ") + std::to_string(all[i].area) +
              ": hero level " + std::to_string(all[i].before[0].level) + " to " +
              std::to_string(last.over ? last.after[0].level : last.before[0].level) + ", " +
-             std::to_string(j - i) + " fights (" + std::to_string(fixed) + " fixed)";
+             std::to_string(j - i) + " fights (" + std::to_string(fixed) + " fixed), weapons " +
+             std::to_string(all[i].blade) + " and " + std::to_string(all[i].gun);
       i = j;
     }
     return out;

@@ -70,14 +70,17 @@ void BattlePlayer::meet() {
 Command BattlePlayer::choose(int n) const {
   Command normal, special;
   double normalRate = -1, specialRate = -1;
-  int nearest = 99;
+  int nearest = 99, normalHp = 0;
   for (int slot = 1; slot <= 9; ++slot) {
     if (!battle_.occupied(slot) || !pointOn(slot)) continue;
     const Estimate left = estimate(battle_, engine_, n, 1, slot);
     if (left.possible) {
-      // The nearest row first; in it, the enemy the blow does most to.
+      // The nearest row first; in it, the enemy that has taken the most
+      // (the player has seen its blows land), to finish it off.
       const int rows = rowsBefore(battle_, slot);
-      if (rows < nearest || (rows == nearest && left.rate() > normalRate)) {
+      const int hp = battle_.BattleEnemies[slot].hp;
+      if (rows < nearest || (rows == nearest && hp < normalHp)) {
+        normalHp = hp;
         nearest = rows;
         normal = {1, slot};
         normalRate = left.rate();

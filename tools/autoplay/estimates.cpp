@@ -48,8 +48,7 @@ double blowOn(const Battle& battle, const Engine& engine, const Attacker& a, int
   const EnemyRecord& e = battle.BattleEnemies[slot];
   const double base = expectedPower(engine, a) + engine.state.Party[a.member - 1].power - e.defense;
   // A blow through armour too thick still scratches for 1..10.
-  const double damage = base > 0 ? base * expectedMultiplier(engine, a, e.kind) : 5.5;
-  return std::min<double>(damage, e.hp);
+  return base > 0 ? base * expectedMultiplier(engine, a, e.kind) : 5.5;
 }
 
 // The slots a special attack strikes, each with the chance that it is among

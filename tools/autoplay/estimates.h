@@ -1,7 +1,8 @@
 #pragma once
 // What a command is worth to the simple player: the damage it can expect to
-// deal (each enemy's share no more than the hit points it has left) and how
-// long the member is busy with it, from the numbers the battle itself uses.
+// deal and how long the member is busy with it, from the numbers the battle
+// itself uses. A player cannot see how many hit points an enemy has left, so
+// the worth does not depend on them.
 #include "battle/battle.h"
 
 namespace morak::autoplay {
