@@ -15,8 +15,9 @@ constexpr double kHealBelow = 0.3;
 // a change costs time, and cartridges and energy are not to be wasted. In an
 // everyday encounter they are kept for where they make a real difference.
 constexpr double kClearlyBetter = 1.3, kEverydayBetter = 4.0;
-// The side story's grenade is thrown at this many enemies or more.
-constexpr int kGrenadeCrowd = 3;
+// The side story's grenade is thrown in a fight the story sets up, at this
+// many enemies or more.
+constexpr int kGrenadeCrowd = 2;
 
 // Where the enemies of slots 1..9 stand: the left edge and the bottom of
 // their pictures.
@@ -145,7 +146,7 @@ bool BattlePlayer::heal() {
 }
 
 bool BattlePlayer::throwGrenade() {
-  if (!engine_.edition.side() || engine_.state.ItemCounts[4] < 1) return false;
+  if (!engine_.edition.side() || everyday_ || engine_.state.ItemCounts[4] < 1) return false;
   int enemies = 0;
   for (int slot = 1; slot <= 9; ++slot) enemies += battle_.occupied(slot) ? 1 : 0;
   if (enemies < kGrenadeCrowd) return false;

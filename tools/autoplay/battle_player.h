@@ -12,7 +12,8 @@
 //  - it knows the area's everyday enemies from the fights the story sets
 //    up: against them it keeps its cartridges and energy for where they
 //    make a real difference, and never spends an energy item.
-// The side story's player also throws a grenade at a crowd.
+// The side story's player also throws its grenades in the fights the story
+// sets up.
 #include <cstdint>
 #include <optional>
 #include <utility>
