@@ -10,7 +10,7 @@ namespace morak {
 namespace {
 
 TEST(Playthrough, TheMainStoryFromTheTitleToTheEnding) {
-  test::InstantWins battles;
+  test::SimplePlayer battles;
   test::RoutePlayer player(mainEdition(), battles);
   player.h.game->random.fixSeed(1987);
   GameState& s = player.state();

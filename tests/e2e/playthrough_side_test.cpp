@@ -10,7 +10,7 @@ namespace morak {
 namespace {
 
 TEST(Playthrough, TheSideStoryFromTheTitleToTheEnding) {
-  test::InstantWins battles;
+  test::SimplePlayer battles;
   test::RoutePlayer player(sideEdition(), battles);
   player.h.game->random.fixSeed(1998);
   GameState& s = player.state();

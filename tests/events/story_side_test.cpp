@@ -46,7 +46,7 @@ TEST_F(StorySide, TheBackStreetsFromTheScreamToTheSewers) {
   EXPECT_EQ(s().Flags[13], 1) << "Dick breaks the chain of gate B";
   forward();
   EXPECT_EQ(s().HeroPos, cell(20, 31)) << "into the scrapyard, where the boss waits";
-  EXPECT_EQ(h.battles->last(), "000000042004000000");
+  EXPECT_EQ(h.battles->last(), "000004042004000400");
   EXPECT_EQ(s().AreaStep, 3);
 
   run(17);

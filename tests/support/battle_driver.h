@@ -6,13 +6,14 @@
 // nested inside the step that ran the script, so the driver can only act from
 // inside the wait, never between two steps of the route).
 //
-// A driver that plays the game's own battle makes a `Battle` of its own in
-// install() and hands it to h.game->setBattleStarter (the harness has put
-// recorded battles there); its act() is the player at the battle window:
-// the ready member attacks the nearest enemy it can reach, a member below
-// 30 % hp is healed with an item, a gun is reloaded when it must be.
+// A driver that plays the game's own battle puts a `Battle` in the game's
+// place in install() (the harness has put recorded battles there); its act()
+// is the player at the battle window.
+#include <memory>
 #include <string>
 
+#include "autoplay/battle_player.h"
+#include "battle/battle.h"
 #include "support/game_harness.h"
 
 namespace morak::test {
@@ -38,6 +39,26 @@ class InstantWins : public BattleDriver {
   void install(GameHarness& h) override { h.battles->outcome = RecordedBattles::Outcome::Win; }
   bool act(GameHarness&) override { return false; }
   std::string name() const override { return "instant wins"; }
+};
+
+// The game's own battle, played by the simple player (autoplay/): the ready
+// member attacks the nearest enemy it can reach or uses its special where
+// that is clearly better, a member below 30 % hp is healed with an item, a
+// gun is reloaded when it must be.
+class SimplePlayer : public BattleDriver {
+ public:
+  void install(GameHarness& h) override {
+    // The battle is a part of the game, so it goes with the game and never
+    // outlives the windows it draws in.
+    Battle& battle = h.game->part<Battle>();
+    h.game->setBattleStarter(&battle);
+    player_ = std::make_unique<autoplay::BattlePlayer>(*h.game, battle, h.backend);
+  }
+  bool act(GameHarness&) override { return player_->act(); }
+  std::string name() const override { return "the simple player"; }
+
+ private:
+  std::unique_ptr<autoplay::BattlePlayer> player_;
 };
 
 }  // namespace morak::test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -14,26 +15,64 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/habits.h"
+#include "field/movement.h"
 #include "support/battle_driver.h"
 #include "support/game_harness.h"
-#include "support/habits.h"
 #include "support/route.h"
 #include "window/field_window.h"
 
 namespace morak::test {
 
+// A fight met on the way: where, and how the party stood before and after.
+struct FightRecord {
+  std::string code;
+  int area = 0, specialArea = 0;
+  struct Member {
+    int level = 0, hp = 0, hpMax = 0;
+  };
+  std::array<Member, 3> before{}, after{};
+  int blade = 0, gun = 0;  // equipped as it began
+  bool over = false;
+};
+
 // Records every formation handed to the battle, then hands it on.
 class FightLog : public BattleStarter {
  public:
-  explicit FightLog(BattleStarter& battle) : battle_(battle) {}
+  FightLog(BattleStarter& battle, const GameState& state) : battle_(battle), state_(state) {}
   void StartBattle(const std::string& code) override {
     codes.push_back(code);
+    FightRecord r;
+    r.code = code;
+    r.area = state_.Area;
+    r.specialArea = state_.SpecialArea;
+    r.before = party();
+    r.blade = state_.Equipped[0];
+    r.gun = state_.Equipped[1];
+    records.push_back(r);
     battle_.StartBattle(code);
   }
+  // Notes how the party came out of the latest fight, once it is over.
+  void fightOver() {
+    if (records.empty() || records.back().over) return;
+    records.back().after = party();
+    records.back().over = true;
+  }
   std::vector<std::string> codes;
+  std::vector<FightRecord> records;
 
  private:
+  std::array<FightRecord::Member, 3> party() const {
+    std::array<FightRecord::Member, 3> p{};
+    for (int k = 0; k < 3; ++k) {
+      const PartyMember& m = state_.Party[k];
+      if (m.joined != 0) p[static_cast<std::size_t>(k)] = {m.level, m.hp, m.hpMax};
+    }
+    return p;
+  }
+
   BattleStarter& battle_;
+  const GameState& state_;
 };
 
 class RoutePlayer {
@@ -43,7 +82,7 @@ class RoutePlayer {
 
   RoutePlayer(const Edition& edition, BattleDriver& driver) : h(edition), driver_(driver) {
     driver_.install(h);
-    fights_ = std::make_unique<FightLog>(h.game->battles());
+    fights_ = std::make_unique<FightLog>(h.game->battles(), h.game->state);
     h.game->setBattleStarter(fights_.get());
     h.backend.onIdle = [this](plat::HeadlessBackend& b, std::optional<std::uint64_t>) {
       return idle(b);
@@ -95,6 +134,29 @@ class RoutePlayer {
   }
   // Every formation fought, and how many of them a plain step met.
   const std::vector<std::string>& fights() const { return fights_->codes; }
+  const std::vector<FightRecord>& fightRecords() const { return fights_->records; }
+  // The hero's level on arriving in each area and on leaving it, and the
+  // fights met there: the pace the party model of the balance tables
+  // follows.
+  std::string pace() const {
+    std::string out;
+    const auto& all = fights_->records;
+    for (std::size_t i = 0; i < all.size();) {
+      std::size_t j = i;
+      int fixed = 0;
+      for (; j < all.size() && all[j].area == all[i].area; ++j) {
+        fixed += randomFormation(all[j].code) ? 0 : 1;
+      }
+      const FightRecord& last = all[j - 1];
+      out += (out.empty() ? "" : "; ") + std::string("area ") + std::to_string(all[i].area) +
+             ": hero level " + std::to_string(all[i].before[0].level) + " to " +
+             std::to_string(last.over ? last.after[0].level : last.before[0].level) + ", " +
+             std::to_string(j - i) + " fights (" + std::to_string(fixed) + " fixed), weapons " +
+             std::to_string(all[i].blade) + " and " + std::to_string(all[i].gun);
+      i = j;
+    }
+    return out;
+  }
   int encounters() const { return encounters_; }
   // What the between-expedition habits had to leave undone.
   const std::vector<std::string>& notes() const { return notes_; }
@@ -103,6 +165,7 @@ class RoutePlayer {
     std::string all;
     for (const std::string& n : notes_) all += (all.empty() ? "" : "; ") + n;
     if (!all.empty()) ::testing::Test::RecordProperty("left_undone", all);
+    ::testing::Test::RecordProperty("pace", pace());
   }
 
   GameHarness h;
@@ -135,7 +198,10 @@ class RoutePlayer {
       b.push(ev);
       return true;
     }
-    if (!fightOn()) return false;
+    if (!fightOn()) {
+      fights_->fightOver();
+      return false;
+    }
     if (fightSeen_ != fights().size()) {
       fightSeen_ = fights().size();
       fightStart_ = b.nowMs();
@@ -174,16 +240,25 @@ class RoutePlayer {
       case RouteStep::Kind::Bump:
         return bump(step.row * kMapWidth + step.column, step.facing);
       case RouteStep::Kind::Prepare: {
-        if (std::string p = keep(buyBestWeapons(h)); !p.empty()) return p;
-        return keep(equipBestWeapons(h));
+        if (std::string p = keep(autoplay::buyBestWeapons(*h.game, hands_)); !p.empty()) return p;
+        return keep(autoplay::equipBestWeapons(*h.game, hands_));
       }
       case RouteStep::Kind::Equip:
-        return keep(equipBestWeapons(h));
+        return keep(autoplay::equipBestWeapons(*h.game, hands_));
     }
     return "an unknown kind of step";
   }
 
-  std::string keep(const HabitReport& r) {
+  bool randomFormation(const std::string& code) const {
+    for (const EncounterArea& a : h.game->edition.encounters) {
+      for (const Formation& f : a.formations) {
+        if (EncounterCode(f) == code) return true;
+      }
+    }
+    return false;
+  }
+
+  std::string keep(const autoplay::HabitReport& r) {
     for (const std::string& n : r.notes) {
       if (std::find(notes_.begin(), notes_.end(), n) == notes_.end()) notes_.push_back(n);
     }
@@ -209,8 +284,12 @@ class RoutePlayer {
     if (!field().frmMenu(MenuFrame::Movement).shownOnScreen()) {
       return "the movement frame is not up, so the arrow keys do nothing";
     }
+    const std::size_t fought = fights().size();
     h.key("Form1", key);
     settle();
+    fights_->fightOver();
+    // A player patches up whoever came out of a fight badly hurt.
+    if (fights().size() != fought) return keep(autoplay::healInTheField(*h.game, hands_));
     return {};
   }
 
@@ -342,10 +421,22 @@ class RoutePlayer {
     w += std::string("; field window ") + (windowUp("Form1") ? "shown" : "hidden") +
          (fightOn() ? "; a fight is on" : "") + "; fights so far " +
          std::to_string(fights().size()) + " (driver: " + driver_.name() + ")";
+    const auto& records = fights_->records;
+    for (std::size_t i = records.size() > 3 ? records.size() - 3 : 0; i < records.size(); ++i) {
+      w += "\n  fight " + records[i].code + ":";
+      for (std::size_t k = 0; k < 3; ++k) {
+        const FightRecord::Member& b = records[i].before[k];
+        if (b.hpMax == 0) continue;
+        w += " member " + std::to_string(k + 1) + " level " + std::to_string(b.level) + " hp " +
+             std::to_string(b.hp) + "/" + std::to_string(b.hpMax);
+        if (records[i].over) w += " then " + std::to_string(records[i].after[k].hp);
+      }
+    }
     return w;
   }
 
   BattleDriver& driver_;
+  autoplay::Hands hands_{*h.game, h.backend};
   std::unique_ptr<FightLog> fights_;
   std::vector<std::string> read_;
   std::vector<std::string> notes_;
