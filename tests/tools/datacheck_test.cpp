@@ -218,6 +218,21 @@ class DataFolderTest : public ::testing::Test {
               static_cast<std::streamsize>(bytes.size()));
   }
 
+  // Ways to damage one file of the folder, for tables of cases.
+  using Breaker = std::function<void(const std::string&)>;
+  Breaker sized(int w, int h) {
+    return [this, w, h](const std::string& f) { writePicture(f, plat::Surface(w, h, 0x336699)); };
+  }
+  Breaker text() {
+    return [this](const std::string& f) {
+      fs::remove(root_ / f);
+      writeBytes(f, std::string("not a picture"));
+    };
+  }
+  Breaker gone() {
+    return [this](const std::string& f) { fs::remove(root_ / f); };
+  }
+
   std::vector<std::string> check(const Edition& e) {
     const CheckReport report = checkDataFolder(DataFolder(root_.string(), e));
     std::vector<std::string> lines;
@@ -273,17 +288,9 @@ TEST_F(DataFolderTest, EveryBrokenFileIsReportedInOneRun) {
 TEST_F(DataFolderTest, PicturesAndSoundsTheGameAlwaysLoadsAreChecked) {
   struct Case {
     const char* file;
-    std::function<void(const std::string&)> breakIt;
+    Breaker breakIt;
     const char* expected;
   };
-  const auto sized = [this](int w, int h) {
-    return [this, w, h](const std::string& f) { writePicture(f, plat::Surface(w, h, 0x336699)); };
-  };
-  const auto text = [this](const std::string& f) {
-    fs::remove(root_ / f);
-    writeBytes(f, std::string("not a picture"));
-  };
-  const auto gone = [this](const std::string& f) { fs::remove(root_ / f); };
   const auto greyMask = [this](const std::string& f) {
     plat::Surface s(300, 600, 0xFFFFFF);
     s.fillRect({0, 300, 300, 300}, 0x808080);
@@ -295,11 +302,11 @@ TEST_F(DataFolderTest, PicturesAndSoundsTheGameAlwaysLoadsAreChecked) {
       {"dat1/obj033.dat", sized(300, 300), "is 300x300; the game draws a picture over the view"},
       {"dat1/obj00B.dat", greyMask, "mask pixel at (0, 300)"},
       {"dat1/h2.dat", sized(700, 600), "a whole number of frames 240 wide"},
-      {"dat1/nl02.dat", gone, "the picture is missing"},
-      {"dat1/op3.dat", text, "cannot be read"},
+      {"dat1/nl02.dat", gone(), "the picture is missing"},
+      {"dat1/op3.dat", text(), "cannot be read"},
       {"dat1/v07.dat", sized(300, 300), "is 300x300"},
-      {"snd/walk.wav", text, "not a RIFF WAVE file"},
-      {"snd/ud.wav", gone, "the sound is missing"},
+      {"snd/walk.wav", text(), "not a RIFF WAVE file"},
+      {"snd/ud.wav", gone(), "the sound is missing"},
   };
   for (const Case& c : cases) {
     writeGoodFolder(mainEdition());
@@ -317,17 +324,9 @@ TEST_F(DataFolderTest, EverythingAFightCanLoadIsChecked) {
   struct Case {
     const Edition* edition;
     const char* file;
-    std::function<void(const std::string&)> breakIt;
+    Breaker breakIt;
     const char* expected;
   };
-  const auto sized = [this](int w, int h) {
-    return [this, w, h](const std::string& f) { writePicture(f, plat::Surface(w, h, 0x336699)); };
-  };
-  const auto text = [this](const std::string& f) {
-    fs::remove(root_ / f);
-    writeBytes(f, std::string("not a picture"));
-  };
-  const auto gone = [this](const std::string& f) { fs::remove(root_ / f); };
   const auto greyMask = [this](const std::string& f) {
     plat::Surface s(360, 180, 0xFFFFFF);
     s.fillRect({0, 90, 360, 90}, 0x808080);
@@ -336,24 +335,24 @@ TEST_F(DataFolderTest, EverythingAFightCanLoadIsChecked) {
   const Edition* main = &mainEdition();
   const Edition* side = &sideEdition();
   const Case cases[] = {
-      {main, "dat1/enemy07.dat", gone, "the picture is missing"},
+      {main, "dat1/enemy07.dat", gone(), "the picture is missing"},
       {main, "dat1/enemy12.dat", sized(360, 200),
        "is 360x200; the game draws enemy 12 (Enemy12): 3 frames of 120 x 90"},
       {main, "dat1/enemy03.dat", greyMask, "mask pixel at (0, 90)"},
-      {side, "dat1/t_enemy38.dat", gone, "the picture is missing"},
+      {side, "dat1/t_enemy38.dat", gone(), "the picture is missing"},
       {main, "dat1/w124.dat", sized(1600, 500), "the hero's gun 4"},
       {main, "dat1/w115.dat", sized(800, 480), "from a picture of 800x500"},
-      {main, "dat1/w312.dat", gone, "the picture is missing"},
+      {main, "dat1/w312.dat", gone(), "the picture is missing"},
       {side, "dat1/t_w213.dat", sized(800, 500), "DJブラザーズ's normal attack at grade 3"},
       {side, "dat1/t_w220.dat", sized(1200, 500), "from a picture of 1330x420"},
       {main, "dat1/effect10.dat", sized(300, 200), "from a picture of 400x200"},
-      {main, "dat1/bb05.dat", gone, "the picture is missing"},
-      {side, "dat1/t_bb03.dat", text, "cannot be read"},
+      {main, "dat1/bb05.dat", gone(), "the picture is missing"},
+      {side, "dat1/t_bb03.dat", text(), "cannot be read"},
       {main, "dat1/item06.dat", sized(100, 120), "item 6"},
-      {main, "snd/w522.wav", gone, "the sound is missing"},
-      {main, "snd/w33.wav", gone, "the sound is missing"},
-      {main, "snd/effect17.wav", text, "not a RIFF WAVE file"},
-      {side, "snd/t_drill.wav", text, "not a RIFF WAVE file"},
+      {main, "snd/w522.wav", gone(), "the sound is missing"},
+      {main, "snd/w33.wav", gone(), "the sound is missing"},
+      {main, "snd/effect17.wav", text(), "not a RIFF WAVE file"},
+      {side, "snd/t_drill.wav", text(), "not a RIFF WAVE file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
