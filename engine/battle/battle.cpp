@@ -15,6 +15,9 @@ Battle::Battle(Engine& engine) : engine_(engine), window_(engine) {
   window_.onItemLabel = [this](int i) { itemClick(i); };
   window_.onMemberTick = [this](int n) { memberTick(n); };
   window_.onEnemyTick = [this](int slot) { enemyTick(slot); };
+  // A sequence often moves two or three actors before the next pause shows
+  // them; the scene is composed once, when it is next painted or read.
+  window_.picture1().setRenderer([this](plat::Surface&) { compose(); });
 }
 
 Battle::~Battle() = default;

@@ -1,6 +1,6 @@
-// The scene: every pose change recomposes the whole field from the
-// background and the visible sprites; an effect frame is painted over it and
-// only its 100 x 100 area is shown.
+// The scene: a pose change has the whole field recomposed from the
+// background and the visible sprites before it is next shown; an effect frame is painted over it
+// and only its 100 x 100 area is shown.
 #include "battle/battle.h"
 #include "battle/battle_files.h"
 #include "battle/battle_rules.h"
@@ -62,8 +62,7 @@ void Battle::DrawActor(int actor, int pose, int frame) {
   // A waiting member asks for its ready pose ten times a second; the field
   // is only recomposed when that changes what it shows.
   if (same && !stale_) return;
-  compose();
-  window_.picture1().refresh();
+  window_.picture1().markStale();
   stale_ = false;
 }
 

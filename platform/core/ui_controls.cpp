@@ -285,19 +285,23 @@ PictureBox::PictureBox(Window& w, Frame* parent, std::string name, int index, Re
 
 void PictureBox::setPicture(Surface s) {
   picture_ = std::move(s);
+  stale_ = false;
   invalidate();
 }
 
 void PictureBox::clear() {
   picture_ = Surface(rect().w, rect().h, back_);
+  stale_ = false;
   invalidate();
 }
 
 void PictureBox::draw(Surface& target, int ox, int oy) {
+  const Surface& shown = picture();
   const Rect box{ox + rect().x, oy + rect().y, rect().w, rect().h};
-  target.fillRect(box, back_);
-  blit(target, box.x, box.y, std::min(box.w, picture_.width()), std::min(box.h, picture_.height()),
-       picture_, 0, 0, Rop::SrcCopy);
+  // Only a picture smaller than its box leaves background showing.
+  if (shown.width() < box.w || shown.height() < box.h) target.fillRect(box, back_);
+  blit(target, box.x, box.y, std::min(box.w, shown.width()), std::min(box.h, shown.height()), shown,
+       0, 0, Rop::SrcCopy);
 }
 
 }  // namespace plat

@@ -79,7 +79,7 @@ void HeadlessBackend::moveWindow(int id, int x, int y) {
   windows_[id].y = y;
 }
 
-void HeadlessBackend::present(int id, const Surface& frame) { windows_[id].frame = frame; }
+void HeadlessBackend::present(int id, const Surface& frame) { windows_[id].frame = &frame; }
 
 void HeadlessBackend::setTextInput(int id, bool on, Rect) { windows_[id].textInput = on; }
 

@@ -278,14 +278,14 @@ TEST(Ui, WindowsRepaintOnlyWhenSomethingChanged) {
   l.setBackColor(0x00FF00);
   f.win.show();
   f.ui.pump();
-  EXPECT_EQ(f.backend.windows().at(f.win.id()).frame.pixel(1, 1), 0x00FF00u);
+  EXPECT_EQ(f.backend.windows().at(f.win.id()).frame->pixel(1, 1), 0x00FF00u);
   EXPECT_FALSE(f.win.dirty());
   l.setCaption("A");
   EXPECT_FALSE(f.win.dirty()) << "the same caption changes nothing";
   l.setBackColor(0x0000FF);
   EXPECT_TRUE(f.win.dirty());
   f.ui.pump();
-  EXPECT_EQ(f.backend.windows().at(f.win.id()).frame.pixel(1, 1), 0x0000FFu);
+  EXPECT_EQ(f.backend.windows().at(f.win.id()).frame->pixel(1, 1), 0x0000FFu);
 }
 
 TEST(PlayScript, DrivesControlsByNameAndReportsTheLine) {

@@ -44,7 +44,9 @@ class HeadlessBackend : public Backend {
     int w = 0, h = 0;
     bool visible = false;
     int x = 0, y = 0;
-    Surface frame;
+    // What the window last presented: its own frame, which it changes only
+    // to present it again, so nothing is copied (valid until it closes).
+    const Surface* frame = nullptr;
     bool textInput = false;
   };
   const std::map<int, WindowState>& windows() const { return windows_; }

@@ -150,8 +150,24 @@ class TextBox : public Control {
 class PictureBox : public Control {
  public:
   PictureBox(Window& w, Frame* parent, std::string name, int index, Rect rect);
-  Surface& picture() { return picture_; }
-  const Surface& picture() const { return picture_; }
+  // The picture brought up to date first when it was marked stale.
+  Surface& picture() {
+    renderIfStale();
+    return picture_;
+  }
+  const Surface& picture() const {
+    renderIfStale();
+    return picture_;
+  }
+  // A picture produced on demand: after markStale() it is rendered once, the
+  // next time anyone reads it or the window paints, however many times it was
+  // marked in between (a scene that changes several times before the screen
+  // shows it is drawn once).
+  void setRenderer(std::function<void(Surface&)> render) { render_ = std::move(render); }
+  void markStale() {
+    stale_ = true;
+    invalidate();
+  }
   // Replaces the picture; the control keeps its size.
   void setPicture(Surface s);
   // Clears to the background colour.
@@ -162,8 +178,16 @@ class PictureBox : public Control {
   void draw(Surface& target, int ox, int oy) override;
 
  private:
-  Surface picture_;
+  void renderIfStale() const {
+    if (!stale_ || !render_) return;
+    stale_ = false;
+    render_(picture_);
+  }
+
+  mutable Surface picture_;
   std::uint32_t back_ = 0;
+  std::function<void(Surface&)> render_;
+  mutable bool stale_ = false;
 };
 
 // How a wait ended: its condition came true, or the scope it belonged to
