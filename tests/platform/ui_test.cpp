@@ -272,6 +272,45 @@ TEST(Ui, TextBoxesTakeTypedTextCompositionAndBackspace) {
   EXPECT_EQ(box.text(), "デ") << "backspace removes a whole character";
 }
 
+// A picture drawn on demand is drawn once however often it was marked stale
+// before anyone looked, and whoever looks first (a reader or the window's
+// paint) sees it up to date.
+TEST(Ui, APictureMarkedStaleIsRenderedOnceWhenNextReadOrPainted) {
+  Fixture f;
+  PictureBox& box = f.win.addPicture("pic", 0, {0, 0, 20, 10});
+  box.setPicture(Surface(20, 10, 0));
+  int renders = 0;
+  std::uint32_t colour = 0x112233;
+  box.setRenderer([&](Surface& s) {
+    ++renders;
+    s.fill(colour);
+  });
+  f.win.show();
+  f.ui.pump();
+  EXPECT_EQ(renders, 0) << "nothing was marked yet";
+
+  box.markStale();
+  box.markStale();
+  colour = 0x445566;
+  box.markStale();
+  EXPECT_EQ(renders, 0) << "marking draws nothing by itself";
+  f.ui.pump();
+  EXPECT_EQ(renders, 1);
+  EXPECT_EQ(f.win.frame().pixel(5, 5), 0x445566u) << "the paint shows the latest state";
+
+  colour = 0x778899;
+  box.markStale();
+  EXPECT_EQ(box.picture().pixel(0, 0), 0x778899u) << "a reader sees it up to date";
+  f.ui.pump();
+  EXPECT_EQ(renders, 2) << "the paint after the read draws nothing again";
+
+  box.markStale();
+  box.setPicture(Surface(20, 10, 0xABCDEF));
+  f.ui.pump();
+  EXPECT_EQ(renders, 2) << "a picture set afterwards replaces the pending one";
+  EXPECT_EQ(f.win.frame().pixel(5, 5), 0xABCDEFu);
+}
+
 TEST(Ui, WindowsRepaintOnlyWhenSomethingChanged) {
   Fixture f;
   Label& l = f.win.addLabel("l", 0, {0, 0, 50, 20}, "A", 12);
