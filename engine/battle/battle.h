@@ -165,12 +165,12 @@ class Battle : public BattleStarter {
   // An enemy's own A/B choice: A when Int(Rnd * 100) + 1 < chanceOfA.
   bool ownChoice(int slot, int chanceOfA);
   void enemyFrame(int slot, int frame);
-  // The pause, the member redrawn and the blow; false once the fight is over.
-  bool strike(int slot, int member);
+  // The pause, the member redrawn (and with `settle` the enemy back to its
+  // standing frame) and the blow; false once the fight is over.
+  bool strike(int slot, int member, bool settle = false);
   bool forEachMember(const std::function<bool(int)>& act);
   void effectFrames(int effect, int first, int last, int member);
   bool heavyBlow(int slot, int member);
-  bool heavyBlowFromPause(int slot, int member);
   bool spirit(int slot, int member);
   bool grenadier(int slot, int member);
   bool snake(int slot, int member);

@@ -109,7 +109,7 @@ void Battle::UseBattleItem(int t, int item) {
   if (item == 1 || item == 2) {
     ChangeHp(t, amount);
   } else if (side && item == 3) {
-    s.Ammo[1] = 12;
+    s.Ammo[1] = engine_.edition.secondGunnerLoad;
     ShowAmmo();
   } else if (side && item == 4) {
     ShowPartyState();

@@ -17,10 +17,7 @@ void Battle::loadBackground() {
   if (!name.empty()) {
     window_.src6 = &window_.sheet(name, BattleWindow::kFieldW, BattleWindow::kFieldH, 0);
   }
-  plat::PictureBox& field = window_.picture1();
-  plat::blit(field.picture(), 0, 0, BattleWindow::kFieldW, BattleWindow::kFieldH, *window_.src6, 0,
-             0, plat::Rop::SrcCopy);
-  field.refresh();
+  window_.picture1().markStale();
 }
 
 void Battle::loadMemberSheets(int n) {
@@ -73,7 +70,7 @@ void Battle::ShowAmmo() {
   if (!engine_.edition.side()) return;
   if (s.Party[1].joined == 1) {
     window_.label("lbl_B", 1).setCaption(std::to_string(s.Ammo[1]));
-    window_.label("lbl_BM", 1).setCaption("12");
+    window_.label("lbl_BM", 1).setCaption(std::to_string(engine_.edition.secondGunnerLoad));
     window_.frmGun(1).show();
   } else {
     window_.frmGun(1).hide();
@@ -117,21 +114,15 @@ void Battle::armEnemy(int slot) {
 }
 
 void Battle::setUp(const std::string& code) {
-  GameState& s = engine_.state;
   const bool side = engine_.edition.side();
-  for (int i = 0; i < 3; ++i) {
-    BattleLog[static_cast<std::size_t>(i)].clear();
-    AddBattleLine("");
-  }
+  for (int i = 0; i < 3; ++i) AddBattleLine("");
   ActorPose.fill(0);
   ActorFrame.fill(0);
   MemberState.fill(0);
-  window_.frmMenu0().hide();
-  window_.frmEname().hide();
   for (int i = 4; i <= 6; ++i) window_.menu6(i).hide();
   loadBackground();
   for (int n = 1; n <= 3; ++n) {
-    if (n <= party() && s.Party[n - 1].joined == 1) loadMemberSheets(n);
+    if (joined(n)) loadMemberSheets(n);
   }
   ShowPartyState();
   BattleExp = 0;

@@ -6,17 +6,6 @@ namespace morak {
 
 void Battle::enemyFrame(int j, int frame) { DrawActor(j + 3, 0, frame); }
 
-bool Battle::heavyBlowFromPause(int j, int n) {
-  const Fight f = fight();
-  if (!BattlePause(n, 500)) return false;
-  DrawActor(n, AttackMode[n - 1], 1);
-  enemyFrame(j, 0);
-  StrikeMember(j, n);
-  if (!live(f)) return false;
-  ShowPartyState();
-  return true;
-}
-
 bool Battle::heavyBlow(int j, int n) {
   if (!occupied(j) || !fighting()) return false;
   const int effect = BattleEnemies[j].curEffect;
@@ -24,7 +13,7 @@ bool Battle::heavyBlow(int j, int n) {
   enemyFrame(j, 3);
   engine_.playSound(battle_files::effectSound(effect));
   effectFrames(effect, 0, 3, n);
-  return heavyBlowFromPause(j, n);
+  return strike(j, n, true);
 }
 
 bool Battle::spirit(int j, int n) {
@@ -35,7 +24,7 @@ bool Battle::spirit(int j, int n) {
     enemyFrame(j, 2);
     engine_.playSound(battle_files::effectSound(effect));
     DrawEffect(effect, 0, n);
-    return heavyBlowFromPause(j, n);
+    return strike(j, n, true);
   }
   enemyFrame(j, 3);
   const bool on = forEachMember([&](int i) {
@@ -76,7 +65,7 @@ bool Battle::snake(int j, int n) {
     enemyFrame(j, 3);
     engine_.playSound(battle_files::effectSound(effect));
     effectFrames(effect, 0, 3, i);
-    return heavyBlowFromPause(j, i);
+    return strike(j, i, true);
   });
 }
 

@@ -83,10 +83,11 @@ void Battle::effectFrames(int effect, int first, int last, int member) {
   for (int i = first; i <= last; ++i) DrawEffect(effect, i, member);
 }
 
-bool Battle::strike(int j, int i) {
+bool Battle::strike(int j, int i, bool settle) {
   const Fight f = fight();
   if (!BattlePause(i, 500)) return false;
   DrawActor(i, AttackMode[i - 1], 1);
+  if (settle) enemyFrame(j, 0);
   StrikeMember(j, i);
   if (!live(f)) return false;
   ShowPartyState();
@@ -104,19 +105,13 @@ bool Battle::forEachMember(const std::function<bool(int)>& act) {
 
 void Battle::StandardAttack(int j, int n) {
   if (!occupied(j) || !fighting()) return;
-  const Fight f = fight();
-  const int a = j + 3;
   const int effect = BattleEnemies[j].curEffect;
-  DrawActor(a, 0, 2);
+  enemyFrame(j, 2);
   engine_.playSound(battle_files::effectSound(effect));
   for (int i = 0; i <= rules::lastAttackFrame(effect); ++i) {
     if (joined(n)) DrawEffect(effect, i, n);
   }
-  if (!BattlePause(n, 500)) return;
-  DrawActor(n, AttackMode[n - 1], 1);
-  DrawActor(a, 0, 0);
-  StrikeMember(j, n);
-  if (live(f)) ShowPartyState();
+  strike(j, n, true);
 }
 
 void Battle::OpeningGrenade() {

@@ -65,7 +65,7 @@ bool Battle::dickReload() {
   DrawActor(2, 1, 4);
   DrawActor(2, 1, 1);
   if (!BattlePause(2, 300)) return false;
-  s.Ammo[1] = 12;
+  s.Ammo[1] = engine_.edition.secondGunnerLoad;
   s.ItemCounts[3] -= 1;
   ShowAmmo();
   return true;

@@ -111,9 +111,7 @@ class Engine {
   }
   template <class T>
   T& part() {
-    for (auto& [type, p] : parts_) {
-      if (type == std::type_index(typeid(T))) return *static_cast<T*>(p.get());
-    }
+    if (T* made = findPart<T>()) return *made;
     auto owned = std::make_shared<T>(*this);
     T& ref = *owned;
     parts_.emplace_back(std::type_index(typeid(T)), std::move(owned));

@@ -84,6 +84,14 @@ std::optional<std::string> utf8ToCp932(std::string_view text) {
 
 bool cp932CanEncode(std::string_view text) { return utf8ToCp932(text).has_value(); }
 
+std::size_t utf8CharLen(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 6) return 2;
+  if ((lead >> 4) == 14) return 3;
+  if ((lead >> 3) == 30) return 4;
+  return 1;
+}
+
 std::size_t utf8Length(std::string_view text) {
   std::size_t n = 0;
   for (char c : text) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/text_codec.h"
 #include "platform/ui.h"
 
 namespace plat {
@@ -28,14 +29,6 @@ void blendMask(Surface& target, const AlphaMask& m, int x, int y, std::uint32_t 
       row[px] = (r << 16) | (g << 8) | b;
     }
   }
-}
-
-std::size_t utf8CharLen(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 6) return 2;
-  if ((c >> 4) == 14) return 3;
-  if ((c >> 3) == 30) return 4;
-  return 1;
 }
 
 // Breaks text into display lines: at line breaks, and wherever a line would

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/text_codec.h"
+
 namespace plat {
 
 namespace {
@@ -10,14 +12,6 @@ namespace {
 // The game's small print, in logical pixels.
 constexpr int kFontPx = 12;
 constexpr int kPadPx = 3;
-
-std::size_t utf8CharLen(unsigned char c) {
-  if (c < 0x80) return 1;
-  if ((c >> 5) == 6) return 2;
-  if ((c >> 4) == 14) return 3;
-  if ((c >> 3) == 30) return 4;
-  return 1;
-}
 
 std::string fitFromTheEnd(TextRenderer& text, const std::string& line, int px, int width) {
   if (text.textWidth(line, px) <= width) return line;

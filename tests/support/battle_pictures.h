@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/battle_files.h"
 #include "core/engine.h"
 #include "platform/headless_backend.h"
 
@@ -45,16 +46,18 @@ inline void serveBattlePictures(Engine& game, plat::HeadlessBackend& backend) {
     serveDefault(game, backend, name, make);
   };
   for (const char* bg : {"bb01.dat", "bb03.dat", "bb04.dat", "bb05.dat", "bb06.dat"}) {
-    serve(bg, [] { return plat::Surface(610, 412, kBackground); });
+    serve(bg, [] {
+      return plat::Surface(battle_files::kField.w, battle_files::kField.h, kBackground);
+    });
   }
   auto member = [&](int n, int sheet, int pic) {
     const int w = side && n == 2 ? (sheet == 1 ? 200 : 190) : 200;
     const int h = side && n == 2 ? (sheet == 1 ? 240 : 210) : 250;
-    serve("w" + std::to_string(n) + std::to_string(sheet) + std::to_string(pic) + ".dat",
+    serve(battle_files::memberSheet(n, sheet, pic),
           [&] { return blockSheet(8, w, h, kMemberColour + static_cast<std::uint32_t>(n), 60); });
   };
   member(1, 1, game.state.Equipped[0]);
-  member(1, 2, game.state.Equipped[1] - 5);
+  member(1, 2, game.state.Equipped[1] - kLastBlade);
   for (int n = 2; n <= 3; ++n) {
     for (int grade = 0; grade <= 3; ++grade) {
       member(n, 1, grade);
@@ -64,15 +67,15 @@ inline void serveBattlePictures(Engine& game, plat::HeadlessBackend& backend) {
   for (int id = 1; id <= game.edition.enemyRows; ++id) {
     const EnemyRecord& e = game.tables.EnemyTable[id];
     if (e.cellWidth < 1 || e.cellHeight < 1 || e.frames < 1) continue;
-    serve("enemy" + zeroPadded(2, id) + ".dat",
+    serve(battle_files::enemySheet(id),
           [&] { return blockSheet(e.frames, e.cellWidth, e.cellHeight, enemyColour(id)); });
   }
-  for (int fx = 1; fx <= 17; ++fx) {
-    serve("effect" + zeroPadded(2, fx) + ".dat",
+  for (int fx = 1; fx <= kEnemyEffects; ++fx) {
+    serve(battle_files::effectSheet(fx),
           [&] { return blockSheet(6, 100, 100, effectColour(fx), 30); });
   }
   for (int item = 1; item <= 12; ++item) {
-    serve("item" + zeroPadded(2, item) + ".dat", [] { return plat::Surface(100, 100, 0x808080); });
+    serve(battle_files::itemPicture(item), [] { return plat::Surface(100, 100, 0x808080); });
   }
 }
 

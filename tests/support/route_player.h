@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -17,9 +16,11 @@
 
 #include "autoplay/habits.h"
 #include "field/movement.h"
+#include "platform/text_codec.h"
 #include "support/battle_driver.h"
 #include "support/game_harness.h"
 #include "support/route.h"
+#include "support/walker.h"
 #include "window/field_window.h"
 
 namespace morak::test {
@@ -175,8 +176,6 @@ class RoutePlayer {
     using std::runtime_error::runtime_error;
   };
 
-  static constexpr int kOffsets[4] = {-kMapWidth, 1, kMapWidth, -1};
-
   FieldWindow& field() { return h.game->field(); }
 
   bool windowUp(const char* name) const {
@@ -219,7 +218,7 @@ class RoutePlayer {
     if (!h.game->fieldCreated() || !field().frmNminput().shownOnScreen()) {
       return "NEW GAME did not bring up the name entry";
     }
-    for (std::size_t n = utf8Length(field().text1().text()); n > 0; --n) {
+    for (std::size_t n = plat::utf8Length(field().text1().text()); n > 0; --n) {
       h.key("Form1", plat::key::Backspace);
     }
     h.type("Form1", name);
@@ -307,33 +306,8 @@ class RoutePlayer {
   // heading for) when there is such a way, else straight through them.
   std::vector<int> wayTo(int from, int to) const {
     const GameState& s = h.game->state;
-    auto search = [&](bool keepOff) {
-      std::vector<int> prev(kMapCellsUsed, -1);
-      std::deque<int> queue{from};
-      prev[from] = from;
-      while (!queue.empty() && prev[to] == -1) {
-        const int k = queue.front();
-        queue.pop_front();
-        for (int f = 0; f < 4; ++f) {
-          const int n = k + kOffsets[f];
-          if (wallToward(s.MapCells[k], f) != 0 || n < 0 || n >= kMapCellsUsed || prev[n] != -1) {
-            continue;
-          }
-          if (keepOff && n != to && s.CellEvents[n].trigger == 0 && s.CellEvents[n].script != 0) {
-            continue;
-          }
-          prev[n] = k;
-          queue.push_back(n);
-        }
-      }
-      std::vector<int> way;
-      if (prev[to] == -1) return way;
-      for (int k = to; k != from; k = prev[k]) way.push_back(k);
-      way.push_back(from);
-      return std::vector<int>(way.rbegin(), way.rend());
-    };
-    std::vector<int> way = search(true);
-    return way.empty() ? search(false) : way;
+    std::vector<int> way = findWay(s, from, to, true);
+    return way.empty() ? findWay(s, from, to) : way;
   }
 
   std::string walkTo(int to) {
@@ -375,11 +349,6 @@ class RoutePlayer {
     return press(plat::key::Up);
   }
 
-  static std::size_t utf8Length(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-  }
   static std::string cellName(int cell) {
     if (cell == kHomeBase) return "the home base";
     return std::to_string(cell / kMapWidth) + "," + std::to_string(cell % kMapWidth);

@@ -10,8 +10,10 @@
 
 namespace morak::test {
 
-// The cells from `from` to `to` through open sides, or empty.
-inline std::vector<int> findWay(const GameState& s, int from, int to) {
+// The cells from `from` to `to` through open sides, or empty. With
+// `keepOffEvents` the way goes round the cells whose events a step would
+// start (other than `to` itself).
+inline std::vector<int> findWay(const GameState& s, int from, int to, bool keepOffEvents = false) {
   constexpr int kStep[4] = {-50, 1, 50, -1};
   std::vector<int> prev(kMapCellsUsed, -1);
   std::deque<int> queue{from};
@@ -23,6 +25,8 @@ inline std::vector<int> findWay(const GameState& s, int from, int to) {
     for (int f = 0; f < 4; ++f) {
       const int n = k + kStep[f];
       if (wallToward(s.MapCells[k], f) != 0 || n < 0 || n >= kMapCellsUsed || prev[n] != -1)
+        continue;
+      if (keepOffEvents && n != to && s.CellEvents[n].trigger == 0 && s.CellEvents[n].script != 0)
         continue;
       prev[n] = k;
       queue.push_back(n);

@@ -18,6 +18,9 @@ std::optional<std::string> utf8ToCp932(std::string_view text);
 // Whether every character of the UTF-8 text can be stored in a CP932 file.
 bool cp932CanEncode(std::string_view text);
 
+// Bytes of the UTF-8 character that starts with byte `lead` (1 for a byte
+// that cannot start one).
+std::size_t utf8CharLen(unsigned char lead);
 // Number of characters (code points) in valid UTF-8 text.
 std::size_t utf8Length(std::string_view text);
 // Substring by character positions: `count` characters from the 0-based
