@@ -42,8 +42,7 @@ void closeAutomap(Engine& e) {
 bool mapAvailable(Engine& e, int map, bool readsFiles) {
   if (!e.edition.map(map)) return false;
   if (!readsFiles) return true;
-  return plat::fileExists(e.file("dat2", "map" + zeroPadded(2, map) + ".dat")) &&
-         plat::fileExists(e.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"));
+  return !missingMapFile(e, map);
 }
 
 }  // namespace

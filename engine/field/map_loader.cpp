@@ -3,6 +3,7 @@
 #include "field/field_view.h"
 #include "field/map_files.h"
 #include "field/renderer.h"
+#include "platform/paths.h"
 
 namespace morak {
 
@@ -76,12 +77,12 @@ void LoadMap(Engine& e, int map, int mode) {
 
   const bool wasLoaded = s.MapLoaded;
   if (!s.MapLoaded) {
-    const std::string mapFile = e.file("dat2", "map" + zeroPadded(2, map) + ".dat");
+    const std::string mapFile = e.file("dat2", mapFileName(map));
     readMapFile(mapFile, s.MapCells);
     // An open edge would walk the hero off the map: the map is refused here,
     // naming the line, instead of failing later on a cell that is not there.
     refuseOpenBorder(s.MapCells, mapFile);
-    readItemList(e.file("dat2", "ilist" + zeroPadded(2, map) + ".dat"), s.CellEvents);
+    readItemList(e.file("dat2", itemListFileName(map)), s.CellEvents);
     for (int k = 0; k < kMapCellsUsed; ++k) s.Visited[k] = 0;
   }
 
@@ -108,6 +109,17 @@ void LoadMap(Engine& e, int map, int mode) {
 
   s.Visited[s.HeroPos] = 1;
   e.message().setMessage("");
+}
+
+std::string mapFileName(int map) { return "map" + zeroPadded(2, map) + ".dat"; }
+
+std::string itemListFileName(int map) { return "ilist" + zeroPadded(2, map) + ".dat"; }
+
+std::optional<std::string> missingMapFile(const Engine& engine, int map) {
+  for (const std::string& name : {mapFileName(map), itemListFileName(map)}) {
+    if (!plat::fileExists(engine.file("dat2", name))) return name;
+  }
+  return std::nullopt;
 }
 
 }  // namespace morak

@@ -4,6 +4,7 @@
 // pictures, the entrance, the arrival scripts and the first view.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/engine.h"
@@ -19,5 +20,12 @@ void LoadMap(Engine& engine, int map, int mode);
 
 // The map a game in `Area` with `SpecialArea` is played on.
 int mapForState(const Edition& edition, int area, int specialArea);
+
+// The map's two files, without the edition prefix: the cells and the cell
+// events.
+std::string mapFileName(int map);
+std::string itemListFileName(int map);
+// The first of the two that is missing from the data folder, or nothing.
+std::optional<std::string> missingMapFile(const Engine& engine, int map);
 
 }  // namespace morak

@@ -102,11 +102,8 @@ SlotOutcome LoadGame(Engine& e, int slot) {
   // they must be there before anything of the game is replaced.
   if (contents.HeroPos != kHomeBase && !contents.MapLoaded) {
     const int map = mapForState(e.edition, contents.Area, contents.SpecialArea);
-    for (const char* kind : {"map", "ilist"}) {
-      const std::string name = std::string(kind) + zeroPadded(2, map) + ".dat";
-      if (!plat::fileExists(e.file("dat2", name))) {
-        return {false, refused + e.edition.prefix + name + " がありません"};
-      }
+    if (const auto missing = missingMapFile(e, map)) {
+      return {false, refused + e.edition.prefix + *missing + " がありません"};
     }
   }
   applySlot(contents, e.state, e.edition);

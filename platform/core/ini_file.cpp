@@ -1,4 +1,5 @@
 #include "platform/ini_file.h"
+#include "platform/paths.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -198,20 +199,7 @@ bool IniFile::save(const std::string& path) const {
 }
 
 std::string settingsPath(const std::string& app) {
-  std::string base;
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  // Relative values are invalid under the XDG rules and are ignored.
-  if (xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-      const passwd* pw = getpwuid(getuid());
-      home = pw && pw->pw_dir ? pw->pw_dir : ".";
-    }
-    base = std::string(home) + "/.config";
-  }
-  return base + '/' + app + "/settings.ini";
+  return xdgFolder("XDG_CONFIG_HOME", "/.config") + '/' + app + "/settings.ini";
 }
 
 }  // namespace plat

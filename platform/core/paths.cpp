@@ -138,16 +138,20 @@ bool fileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string userDataFolder(const std::string& program) {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
+std::string xdgFolder(const char* variable, const char* underHome) {
+  const char* xdg = std::getenv(variable);
   // Relative values are invalid under the XDG rules and are ignored.
-  if (xdg && xdg[0] == '/') return std::string(xdg) + '/' + program;
+  if (xdg && xdg[0] == '/') return xdg;
   const char* home = std::getenv("HOME");
   if (!home || !*home) {
     const passwd* pw = getpwuid(getuid());
     home = pw && pw->pw_dir ? pw->pw_dir : ".";
   }
-  return std::string(home) + "/.local/share/" + program;
+  return std::string(home) + underHome;
+}
+
+std::string userDataFolder(const std::string& program) {
+  return xdgFolder("XDG_DATA_HOME", "/.local/share") + '/' + program;
 }
 
 }  // namespace plat

@@ -18,5 +18,8 @@ bool fileExists(const std::string& path);
 // The user's own folder for a program's files: $XDG_DATA_HOME/<program>, or
 // ~/.local/share/<program> when that is unset or not an absolute path.
 std::string userDataFolder(const std::string& program);
+// An XDG base folder: `variable` when it holds an absolute path, else the
+// home folder followed by `underHome` (for example "/.config").
+std::string xdgFolder(const char* variable, const char* underHome);
 
 }  // namespace plat
