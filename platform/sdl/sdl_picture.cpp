@@ -10,8 +10,8 @@ namespace plat {
 
 namespace {
 
-// Each format goes to its own loader, so SDL_image never guesses a format
-// other than the one whose header was checked.
+// Each format SDL_image reads goes to its own loader, so it never guesses a
+// format other than the one whose header was checked.
 SDL_Surface* loadAs(PictureFormat format, SDL_RWops* rw) {
   switch (format) {
     case PictureFormat::Bmp:
@@ -19,7 +19,6 @@ SDL_Surface* loadAs(PictureFormat format, SDL_RWops* rw) {
     case PictureFormat::Jpeg:
       return IMG_LoadJPG_RW(rw);
     case PictureFormat::Gif:
-      return IMG_LoadGIF_RW(rw);
     case PictureFormat::Png:
       break;
   }
@@ -30,7 +29,13 @@ SDL_Surface* loadAs(PictureFormat format, SDL_RWops* rw) {
 
 Surface decodeWindowPicture(const std::string& file, const std::vector<unsigned char>& bytes) {
   const PictureHeader header = checkPictureHeader(file, bytes);
+  // PNG and GIF are read by our own decoders: SDL_image's loop or corrupt
+  // memory on damaged files.
   if (header.format == PictureFormat::Png) return decodePicture(file, bytes);
+  if (header.format == PictureFormat::Gif) {
+    if (auto gif = decodeGif(bytes)) return std::move(*gif);
+    throw PictureError(file, "the GIF's pixels are damaged");
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) throw PictureError(file, SDL_GetError());
   SDL_Surface* loaded = loadAs(header.format, rw);

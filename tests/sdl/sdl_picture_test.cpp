@@ -53,6 +53,14 @@ TEST(SdlPictures, DecodesEachFormatItChecks) {
   }
 }
 
+// A picture of many colours (the code table grows past its first widths),
+// stored plainly and interlaced, reads the same as its PNG twin.
+TEST(SdlPictures, AGifOfManyColoursReadsAsItsPngTwin) {
+  const Surface png = decodePicture("many.png", fixture("many.png"));
+  EXPECT_EQ(decodeWindowPicture("many.gif", fixture("many.gif")), png);
+  EXPECT_EQ(decodeWindowPicture("many_interlaced.gif", fixture("many_interlaced.gif")), png);
+}
+
 TEST(SdlPictures, RefusesBeforeDecodingWithTheFileAndTheReason) {
   Bytes huge = encodeBmp(numbered(2, 2));
   for (int i = 0; i < 4; ++i) {
@@ -73,6 +81,14 @@ TEST(SdlPictures, RefusesBeforeDecodingWithTheFileAndTheReason) {
        "chip11.dat: not a BMP, PNG, JPEG or GIF picture"},
       {"a damaged PNG", cutPng, "chip11.dat: the PNG is damaged"},
       {"a GIF without colours", fixtureWithoutColours(), "chip11.dat: a GIF frame has no colours"},
+      // Well laid out, but its first code points past the table: the system's
+      // GIF reader freed memory it never allocated on this one.
+      {"a GIF whose pixels are damaged",
+       Bytes{'G',  'I',  'F',  '8',  '9',  'a',  0x03, 0x02, 0x02, 0x00, 0xF0,
+             0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
+             0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x3D,
+             0x00, 0x02, 0x00, 0x00, 0x02, 0x02, 0xF7, 0x5F, 0x00, 0x3B},
+       "chip11.dat: the GIF's pixels are damaged"},
   };
   for (const auto& c : cases) {
     try {

@@ -20,6 +20,11 @@ std::vector<unsigned char> encodeBmp(const Surface& s);
 std::optional<Surface> decodePng(const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> encodePng(const Surface& s);
 
+// The first frame of a GIF whose layout checkPictureHeader accepted, at the
+// frame's own size in its colours (no transparency). Returns nothing when the
+// compressed pixels are damaged or too few.
+std::optional<Surface> decodeGif(const std::vector<unsigned char>& bytes);
+
 // A picture file's bytes, for a header check and a decoder. Throws
 // PictureError for a missing file, a folder, or a file too large to be a
 // picture.
